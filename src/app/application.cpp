@@ -1,0 +1,82 @@
+#include "application.h"
+
+#include "app/boite_question.h"
+#include "app/chemins.h"
+#include "app/feuille.h"
+#include "app/garde_instance.h"
+#include "data/etat.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+QString titreFenetrePrincipale(const QString &version)
+{
+    return QStringLiteral("  Orvik's Cup ") + version
+           + QStringLiteral(" - \u00A9 Club des Orvik, tous droits r\u00E9serv\u00E9s");
+}
+
+void installerSubstitutionsPolices()
+{
+    // Where the Windows faces exist they are used as they are; elsewhere, faces with the
+    // same metrics (Liberation) or, for the title face, a bold display serif.
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial Black"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Algerian"),
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+}
+
+void installerTraductions()
+{
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    auto *traducteur = new QTranslator(qApp);
+    if (traducteur->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::location(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(traducteur);
+}
+
+void montrerFenetrePrincipale(Feuille &feuille, const QString &dossierCoupe)
+{
+    if (QFile::exists(fichierParametres(dossierCoupe)))
+        feuille.show();
+    else
+        feuille.showMaximized();
+}
+
+int lancerApplication(int &argc, char **argv, const OptionsLancement &options)
+{
+    QApplication application(argc, argv);
+    Q_INIT_RESOURCE(icones);
+
+    GardeInstance garde;
+    if (!garde.prendre()) {
+        BoiteQuestion::avertir(nullptr, QStringLiteral("Le logiciel est d\u00E9j\u00E0 lanc\u00E9 !"),
+                               QString());
+        return 1;
+    }
+
+    // Plug-ins are looked for beside the program only, never in whatever folder the
+    // program happens to be started from.
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath()
+                                     + QStringLiteral("/plugins"));
+    installerTraductions();
+    installerSubstitutionsPolices();
+
+    EtatCoupe &e = etat();
+    e.dossierCoupe = dossierCoupeUtilisateur();
+    e.dossierFichiers = e.dossierCoupe;
+
+    Feuille feuille;
+    feuille.setWindowTitle(titreFenetrePrincipale(e.versionLogiciel));
+    montrerFenetrePrincipale(feuille, e.dossierCoupe);
+    if (options.apresAffichage)
+        options.apresAffichage(feuille);
+    return application.exec();
+}

@@ -1,0 +1,94 @@
+#include "feuille.h"
+#include "ui_feuillemain.h"
+
+#include "app/boite_question.h"
+#include "data/etat.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+
+Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
+{
+    // The order matters: settings are read before the display windows and the network
+    // exist, and every widget holds its value before any connection is made, so that
+    // reading the settings triggers no slot.
+    chargerIcones();
+    ui->setupUi(this);
+
+    horloge = new QTimer(this);
+    connect(horloge, &QTimer::timeout, this, &Feuille::mainHorlogeSlot);
+    horloge->start(1000);
+
+    EtatCoupe &e = etat();
+    e.chronoTimer.start();
+    e.chronoTimerPause.invalidate();
+
+    e.epreuves = epreuvesVides();
+    e.couleursSeries = couleursSeriesParDefaut();
+
+    chargerParametres();
+    chargerLogo();
+
+    connecterSignaux();
+}
+
+Feuille::~Feuille() { delete ui; }
+
+void Feuille::chargerIcones()
+{
+    iconeFichier = QIcon(QStringLiteral(":/icones/fichier.png"));
+    iconeLedRouge = QIcon(QStringLiteral(":/icones/ledrouge.png"));
+    iconeLedVerte = QIcon(QStringLiteral(":/icones/ledvert.png"));
+    iconeOpen = QIcon(QStringLiteral(":/icones/open.png"));
+    iconeFileDirUp = QIcon(QStringLiteral(":/icones/filedirup.png"));
+    iconeActif = QIcon(QStringLiteral(":/icones/actif.png"));
+    iconeStatutBleu = QIcon(QStringLiteral(":/icones/statutbleu.png"));
+    iconeInactif = QIcon(QStringLiteral(":/icones/inactif.png"));
+    iconeStatutJaune = QIcon(QStringLiteral(":/icones/statutjaune.png"));
+    iconeStatutRouge = QIcon(QStringLiteral(":/icones/statutrouge.png"));
+    iconeStatutVert = QIcon(QStringLiteral(":/icones/statutvert.png"));
+    iconeVide = QIcon(QStringLiteral(":/icones/vide.png"));
+    imageVolLibre = QPixmap(QStringLiteral(":/icones/vol_libre.png"));
+    imageStatutRouge = QPixmap(QStringLiteral(":/icones/statutrouge.png"));
+    imageStatutVert = QPixmap(QStringLiteral(":/icones/statutvert.png"));
+}
+
+void Feuille::connecterSignaux()
+{
+    connect(ui->mainTabWidget, &QTabWidget::currentChanged, this,
+            &Feuille::mainTabWidgetCurrentChangedSlot);
+
+    connect(ui->mainTabOptionsOpenToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabOptionsOpenToolButtonSlot);
+    connect(ui->mainTabOptionsSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabOptionsSaveToolButtonSlot);
+    connect(ui->mainTabOptionsDirectoryToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabOptionsDirectoryToolButtonSlot);
+    connect(ui->mainTabOptionsEpreuvesLieuCourseLineEdit, &QLineEdit::returnPressed, this,
+            &Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot);
+}
+
+void Feuille::keyPressEvent(QKeyEvent *event)
+{
+    // Keys that reach the window itself are swallowed.
+    Q_UNUSED(event)
+}
+
+void Feuille::resizeEvent(QResizeEvent *event) { QMainWindow::resizeEvent(event); }
+
+void Feuille::closeEvent(QCloseEvent *event)
+{
+    // A developer's build folder named "release" closes without asking.
+    const bool sansQuestion = QCoreApplication::applicationDirPath().contains(QLatin1String("release"));
+    if (!sansQuestion
+        && BoiteQuestion::demander(this, QStringLiteral("Voulez-vous quitter le logiciel ?"))
+               == BoiteQuestion::Reponse::Non) {
+        event->ignore();
+        return;
+    }
+    enregistrerParametres();
+    event->accept();
+}
+
+void Feuille::showEvent(QShowEvent *event) { event->accept(); }

@@ -1,0 +1,28 @@
+#include "secret.h"
+
+#include <QByteArray>
+
+namespace {
+const QLatin1String marqueur("masque:");
+const QByteArray cle("Orvik's Cup / tablettes des juges");
+
+QByteArray melanger(QByteArray octets)
+{
+    for (int i = 0; i < octets.size(); ++i)
+        octets[i] = char(octets.at(i) ^ cle.at(i % cle.size()) ^ char(0x5A + 7 * i));
+    return octets;
+}
+}  // namespace
+
+QString masquerSecret(const QString &clair)
+{
+    return marqueur + QString::fromLatin1(melanger(clair.toUtf8()).toBase64());
+}
+
+QString demasquerSecret(const QString &stocke)
+{
+    if (!stocke.startsWith(marqueur))
+        return stocke;
+    const QByteArray octets = QByteArray::fromBase64(stocke.mid(marqueur.size()).toLatin1());
+    return QString::fromUtf8(melanger(octets));
+}

@@ -26,3 +26,12 @@ bool Evaluation::operator==(const Evaluation &o) const { return champs(*this) ==
 bool Participant::operator==(const Participant &o) const { return champs(*this) == champs(o); }
 
 QVector<Epreuve> epreuvesVides() { return QVector<Epreuve>(NombreEpreuves); }
+
+QString frequenceNormalisee(const QString &texte)
+{
+    bool ok = false;
+    const double valeur = texte.trimmed().toDouble(&ok);
+    if (!ok || !(valeur > 0))
+        return {};
+    return QString::asprintf("%4.3f", valeur);
+}

@@ -105,3 +105,8 @@ constexpr int NombreEpreuves = 5;
 
 // Five events, none finished, none with series.
 QVector<Epreuve> epreuvesVides();
+
+// A frequency as stored: the number with three decimals ("%4.3f") when the text reads as a
+// number above 0 with a point as decimal separator; empty otherwise (0, negative, text,
+// decimal comma).
+QString frequenceNormalisee(const QString &texte);

@@ -1,0 +1,32 @@
+#pragma once
+// Participant lists exchanged with spreadsheets: semicolon-separated text, one header line,
+// 17 columns each followed by ";", no quoting.
+#include "data/enregistrements.h"
+
+#include <QByteArray>
+
+// The header line, without its line end.
+QString enteteCsvParticipants();
+
+// The file's bytes in Windows-1252 (what the spreadsheets of the target machines expect),
+// lines ending with "\n". Characters that code page lacks become "?".
+QByteArray csvParticipants(const QVector<Participant> &participants);
+
+// The name actually written: a name whose complete suffix, lower-cased, is not "csv" becomes
+// its absolute folder + "/" + base name + ".csv".
+QString cheminCsvParticipants(const QString &fichier);
+
+// Writes the list to cheminCsvParticipants(fichier), whole or not at all, in text mode.
+bool ecrireCsvParticipants(const QString &fichier, const QVector<Participant> &participants);
+
+// Text of a list file: UTF-8 when it starts with a UTF-8 byte-order mark, or when it is valid
+// UTF-8 holding non-ASCII bytes; otherwise Windows-1252, which reads ISO 8859-1 text the same.
+QString texteCsvDecode(const QByteArray &octets);
+
+// Competitors of a list file's bytes, by the column rules (lines of 16 parts or fewer skipped,
+// the first competitor dropped when its number reads 0: that is the header line).
+QVector<Participant> participantsDepuisCsv(const QByteArray &octets);
+
+// Replaces `participants` by the file's competitors. False, with `participants` untouched,
+// when the file cannot be opened.
+bool lireCsvParticipants(const QString &fichier, QVector<Participant> &participants);

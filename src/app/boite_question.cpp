@@ -1,5 +1,6 @@
 #include "boite_question.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QQueue>
@@ -9,6 +10,12 @@ namespace {
 QQueue<Reponse> &reponsesPreparees()
 {
     static QQueue<Reponse> file;
+    return file;
+}
+
+QQueue<QString> &fichiersPrepares()
+{
+    static QQueue<QString> file;
     return file;
 }
 
@@ -43,6 +50,24 @@ void avertir(QWidget *parent, const QString &texte, const QString &titre)
     boite.exec();
 }
 
+QString choisirFichierAEnregistrer(QWidget *parent, const QString &titre, const QString &depart)
+{
+    textesPoses().append(titre);
+    if (!fichiersPrepares().isEmpty())
+        return fichiersPrepares().dequeue();
+    return QFileDialog::getSaveFileName(parent, titre, depart);
+}
+
+QString choisirFichierAOuvrir(QWidget *parent, const QString &titre, const QString &depart)
+{
+    textesPoses().append(titre);
+    if (!fichiersPrepares().isEmpty())
+        return fichiersPrepares().dequeue();
+    return QFileDialog::getOpenFileName(parent, titre, depart);
+}
+
+void repondreFichierDavance(const QString &chemin) { fichiersPrepares().enqueue(chemin); }
+
 void repondreDavance(Reponse reponse) { reponsesPreparees().enqueue(reponse); }
 
 QStringList historique()
@@ -55,6 +80,7 @@ QStringList historique()
 void reinitialiser()
 {
     reponsesPreparees().clear();
+    fichiersPrepares().clear();
     textesPoses().clear();
 }
 

@@ -30,10 +30,16 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     chargerParametres();
     chargerLogo();
 
+    fichiersAfficherTableViewSlot();
+
     connecterSignaux();
 }
 
-Feuille::~Feuille() { delete ui; }
+Feuille::~Feuille()
+{
+    // Grid models are children of the window; only the form is owned by pointer.
+    delete ui;
+}
 
 void Feuille::chargerIcones()
 {
@@ -58,6 +64,28 @@ void Feuille::connecterSignaux()
 {
     connect(ui->mainTabWidget, &QTabWidget::currentChanged, this,
             &Feuille::mainTabWidgetCurrentChangedSlot);
+
+    connect(ui->mainTabFichiersDeleteToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersDeleteToolButtonSlot);
+    connect(ui->mainTabFichiersDirectoryToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersDirectoryToolButtonSlot);
+    connect(ui->mainTabFichiersNouveauToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersNouveauToolButtonSlot);
+    connect(ui->mainTabFichiersSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersSaveToolButtonSlot);
+    connect(ui->mainTabFichiersTableView, &QTableView::clicked, this,
+            &Feuille::mainTabFichiersTableViewClickedSlot);
+    connect(ui->mainTabFichiersTableView, &QTableView::doubleClicked, this,
+            &Feuille::mainTabFichiersTableViewDoubleClickedSlot);
+
+    connect(ui->mainTabParticipantsDeleteToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsDeleteToolButtonSlot);
+    connect(ui->mainTabParticipantsExcelOpenToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsExcelOpenToolButtonSlot);
+    connect(ui->mainTabParticipantsExcelSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsExcelSaveToolButtonSlot);
+    connect(ui->mainTabParticipantsSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsSaveToolButtonSlot);
 
     connect(ui->mainTabOptionsOpenToolButton, &QToolButton::clicked, this,
             &Feuille::mainTabOptionsOpenToolButtonSlot);

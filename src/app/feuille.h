@@ -3,6 +3,7 @@
 // subsystems' plain functions. The implementation is split by subsystem
 // (src/<subsystem>/feuille_<subsystem>.cpp).
 #include "app/parametres.h"
+#include "data/fichier_coupe.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -11,6 +12,8 @@
 namespace Ui {
 class feuillemain;
 }
+class QStandardItemModel;
+class QToolButton;
 class QTimer;
 
 class Feuille : public QMainWindow {
@@ -25,6 +28,14 @@ public:
     void enregistrerParametres();
     Parametres parametresDeLaFenetre() const;
 
+    // Cup file (src/data/feuille_data.cpp).
+    bool enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde);
+    bool chargerXmlCoupeDesOrvik(QString &chemin);
+    TriParticipants triParticipantsChoisi() const;
+    // Participant lists.
+    void chargerCsvParticipants(QString fichier);
+    void enregistrerCsvParticipants(QString fichier);
+
 public slots:
     void mainHorlogeSlot();
     void mainHorlogeOkSlot();
@@ -35,6 +46,27 @@ public slots:
     void mainTabOptionsOpenToolButtonSlot();
     void mainTabOptionsDirectoryToolButtonSlot();
     void mainTabOptionsImpressionLieuCourseLineEditSlot();
+
+    // Files tab and cup file
+    void fichiersAfficherTableViewSlot();
+    void mainTabFichiersTableViewClickedSlot(const QModelIndex &index);
+    void mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index);
+    void mainTabFichiersDeleteToolButtonSlot();
+    void mainTabFichiersDirectoryToolButtonSlot();
+    void mainTabFichiersNouveauToolButtonSlot();
+    void mainTabFichiersSaveToolButtonSlot();
+    void mainTabFichiersSaveToolButtonOkSlot();
+    void mainTabParticipantsExcelOpenToolButtonSlot();
+    void mainTabParticipantsExcelSaveToolButtonSlot();
+
+    // Participants tab
+    void participantsAfficherTableViewSlot();
+    void participantsTableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabParticipantsTableViewClickedSlot(const QModelIndex &modelIndex);
+    void participantsTableViewLayoutChangedSlot();
+    void mainTabParticipantsDeleteToolButtonSlot();
+    void mainTabParticipantsSaveToolButtonSlot();
+    void mainTabParticipantsSaveOkSlot();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -47,6 +79,11 @@ private:
     void connecterSignaux();
     void appliquerParametres(const Parametres &parametres);
     void chargerLogo();
+    // The information line of the Events tab.
+    void afficherInformation(const QString &texte);
+    // Save buttons other than "Enregistrer sous": a name is asked only for a cup never saved.
+    bool nommerCoupeSiBesoin();
+    void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
 
     Ui::feuillemain *ui = nullptr;
     QTimer *horloge = nullptr;

@@ -5,6 +5,7 @@
 #include "app/chemins.h"
 #include "app/ouvrir_dossier.h"
 #include "data/etat.h"
+#include "data/liste_fichiers.h"
 
 #include <QFile>
 #include <QTime>
@@ -19,8 +20,23 @@ void Feuille::mainHorlogeOkSlot() { ui->mainTabOptionsUdpLedVerteLabel->hide(); 
 
 void Feuille::mainTabWidgetCurrentChangedSlot()
 {
-    // Each tab's grid is rebuilt from the shared state when the tab comes to the front;
-    // the tabs register their refresh here as they are built.
+    // Each tab's grid is rebuilt from the shared state when the tab comes to the front.
+    QWidget *onglet = ui->mainTabWidget->currentWidget();
+    if (onglet == ui->mainTabFichiers) {
+        fichiersAfficherTableViewSlot();
+        const QString fichier = etat().fichierCoupe;
+        if (fichier.isEmpty())
+            return;
+        QAbstractItemModel *modele = ui->mainTabFichiersTableView->model();
+        for (int ligne = 0; ligne < modele->rowCount(); ++ligne)
+            if (modele->index(ligne, ColChemin).data().toString() == fichier) {
+                ui->mainTabFichiersTableView->selectRow(ligne);
+                break;
+            }
+        ui->mainTabFichiersSaveToolButton->setFocus();
+    } else if (onglet == ui->mainTabParticipants) {
+        participantsAfficherTableViewSlot();
+    }
 }
 
 void Feuille::appliquerParametres(const Parametres &p)
@@ -128,8 +144,7 @@ void Feuille::enregistrerParametres()
 void Feuille::mainTabOptionsSaveToolButtonSlot()
 {
     enregistrerParametres();
-    ui->mainTabOptionsSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/saveok.png")));
-    QTimer::singleShot(1000, this, &Feuille::mainTabOptionsSaveOkSlot);
+    montrerSaveOk(ui->mainTabOptionsSaveToolButton, &Feuille::mainTabOptionsSaveOkSlot);
 }
 
 void Feuille::mainTabOptionsSaveOkSlot()

@@ -1,9 +1,12 @@
 #include "parametres.h"
 #include "secret.h"
+#include "data/ecriture_atomique.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryFile>
+#include <QVector>
 #include <tuple>
 
 namespace {
@@ -101,44 +104,89 @@ Parametres lireParametres(const QString &chemin)
     return p;
 }
 
-bool ecrireParametres(const QString &chemin, const Parametres &p)
+namespace {
+// Every key of the file with its value, in the order they have always been written.
+QVector<QPair<QString, QVariant>> valeursAEcrire(const Parametres &p)
 {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QSettings s(chemin, QSettings::IniFormat);
-    s.clear();
-    s.setValue(QStringLiteral("Fenetre/Geometry"), p.geometrie);
+    QVector<QPair<QString, QVariant>> v;
+    const auto ajouter = [&v](const QString &cle, const QVariant &valeur) { v.append({cle, valeur}); };
+    ajouter(QStringLiteral("Fenetre/Geometry"), p.geometrie);
     for (int i = 0; i < 4; ++i) {
         const QString g = groupeFenetre(i);
         const FenetreInfo &f = p.fenetresInfo[size_t(i)];
-        s.setValue(g + QStringLiteral("X"), f.X);
-        s.setValue(g + QStringLiteral("Y"), f.Y);
-        s.setValue(g + QStringLiteral("L"), f.L);
-        s.setValue(g + QStringLiteral("H"), f.H);
-        s.setValue(g + QStringLiteral("TailleFonte"), f.TailleFonte);
+        ajouter(g + QStringLiteral("X"), f.X);
+        ajouter(g + QStringLiteral("Y"), f.Y);
+        ajouter(g + QStringLiteral("L"), f.L);
+        ajouter(g + QStringLiteral("H"), f.H);
+        ajouter(g + QStringLiteral("TailleFonte"), f.TailleFonte);
     }
     for (const CleCoefficient &c : clesCoefficients)
-        s.setValue(QLatin1String(c.cle), p.coefficients.*c.champ);
-    s.setValue(QStringLiteral("Epreuves/Lieu"), p.lieu);
-    s.setValue(QStringLiteral("Epreuves/Duree"), p.dureeMinutes);
-    s.setValue(QStringLiteral("Epreuves/ImpressionAuto"), p.impressionAuto);
-    s.setValue(QStringLiteral("BaseParticipants/TriSurNumOrvik"), p.triSurNumOrvik);
-    s.setValue(QStringLiteral("BaseParticipants/TriSurNom"), p.triSurNom);
-    s.setValue(QStringLiteral("Simulation/Active"), p.simulationActive);
-    s.setValue(QStringLiteral("Epreuves/VolumeAudio"), p.volumeAudio);
-    s.setValue(QStringLiteral("ConnexionModbus/PortCOM"), p.portCom);
-    s.setValue(QStringLiteral("Modbus/DelaiScrutation"), p.delaiScrutation);
-    s.setValue(QStringLiteral("Modbus/DelaiReponse"), p.delaiReponse);
-    s.setValue(QStringLiteral("Modbus/AfficherTrames"), p.afficherTrames);
-    s.setValue(QStringLiteral("Modbus/AfficherErreurs"), p.afficherErreurs);
-    s.setValue(QStringLiteral("Connexion/ReseauUdpIp"), p.reseauUdpIp);
-    s.setValue(QStringLiteral("Connexion/ReseauUdpPort"), p.reseauUdpPort);
-    s.setValue(QStringLiteral("Connexion/ReseauUdpActif"), p.reseauUdpActif);
-    s.setValue(QStringLiteral("Connexion/ReseauUdpMdP"), masquerSecret(p.motDePasse));
-    s.setValue(QStringLiteral("Connexion/ReseauUdpDisplayActif"), p.reseauUdpDisplayActif);
+        ajouter(QLatin1String(c.cle), p.coefficients.*c.champ);
+    ajouter(QStringLiteral("Epreuves/Lieu"), p.lieu);
+    ajouter(QStringLiteral("Epreuves/Duree"), p.dureeMinutes);
+    ajouter(QStringLiteral("Epreuves/ImpressionAuto"), p.impressionAuto);
+    ajouter(QStringLiteral("BaseParticipants/TriSurNumOrvik"), p.triSurNumOrvik);
+    ajouter(QStringLiteral("BaseParticipants/TriSurNom"), p.triSurNom);
+    ajouter(QStringLiteral("Simulation/Active"), p.simulationActive);
+    ajouter(QStringLiteral("Epreuves/VolumeAudio"), p.volumeAudio);
+    ajouter(QStringLiteral("ConnexionModbus/PortCOM"), p.portCom);
+    ajouter(QStringLiteral("Modbus/DelaiScrutation"), p.delaiScrutation);
+    ajouter(QStringLiteral("Modbus/DelaiReponse"), p.delaiReponse);
+    ajouter(QStringLiteral("Modbus/AfficherTrames"), p.afficherTrames);
+    ajouter(QStringLiteral("Modbus/AfficherErreurs"), p.afficherErreurs);
+    ajouter(QStringLiteral("Connexion/ReseauUdpIp"), p.reseauUdpIp);
+    ajouter(QStringLiteral("Connexion/ReseauUdpPort"), p.reseauUdpPort);
+    ajouter(QStringLiteral("Connexion/ReseauUdpActif"), p.reseauUdpActif);
+    ajouter(QStringLiteral("Connexion/ReseauUdpMdP"), masquerSecret(p.motDePasse));
+    ajouter(QStringLiteral("Connexion/ReseauUdpDisplayActif"), p.reseauUdpDisplayActif);
     for (int n = 0; n < p.adressesIpClients.size(); ++n)
-        s.setValue(QStringLiteral("Connexion/AdresseIP_%1").arg(n), p.adressesIpClients.at(n));
-    s.sync();
-    return s.status() == QSettings::NoError;
+        ajouter(QStringLiteral("Connexion/AdresseIP_%1").arg(n), p.adressesIpClients.at(n));
+    return v;
+}
+
+bool memeValeur(const QVariant &lue, const QVariant &voulue)
+{
+    return voulue.type() == QVariant::ByteArray ? lue.toByteArray() == voulue.toByteArray()
+                                                : lue.toString() == voulue.toString();
+}
+}  // namespace
+
+bool ecrireParametres(const QString &chemin, const Parametres &p)
+{
+    // QSettings rewrites its file in place and reports success even when the disk is full.
+    // So it writes a draft beside the file; a copy of the draft's bytes, parsed afresh (QSettings
+    // caches the files it wrote), must give back every value before those bytes replace the
+    // file whole.
+    const QString dossier = QFileInfo(chemin).absolutePath();
+    QDir().mkpath(dossier);
+    const QString modele = dossier + QStringLiteral("/Parametres-XXXXXX.ini");
+    QTemporaryFile brouillon(modele), controle(modele);
+    if (!brouillon.open() || !controle.open())
+        return false;
+    brouillon.close();
+    const QVector<QPair<QString, QVariant>> valeurs = valeursAEcrire(p);
+    {
+        QSettings s(brouillon.fileName(), QSettings::IniFormat);
+        for (const auto &v : valeurs)
+            s.setValue(v.first, v.second);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    QFile ecrit(brouillon.fileName());
+    if (!ecrit.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = ecrit.readAll();
+    if (controle.write(octets) != octets.size() || !controle.flush())
+        return false;
+    controle.close();
+    const QSettings relu(controle.fileName(), QSettings::IniFormat);
+    if (relu.status() != QSettings::NoError || relu.allKeys().size() != valeurs.size())
+        return false;
+    for (const auto &v : valeurs)
+        if (!memeValeur(relu.value(v.first), v.second))
+            return false;
+    return ecrireFichierAtomique(chemin, octets);
 }
 
 QString texteMinutesSecondes(qint64 millisecondes)

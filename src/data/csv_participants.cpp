@@ -1,1 +1,119 @@
 #include "csv_participants.h"
+
+#include "ecriture_atomique.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTextCodec>
+
+namespace {
+QTextCodec *codecWindows1252() { return QTextCodec::codecForName("Windows-1252"); }
+
+QString booleen(bool valeur) { return valeur ? QStringLiteral("1") : QStringLiteral("0"); }
+
+int entier(const QString &texte) { return texte.trimmed().toInt(nullptr, 10); }
+
+Participant participantDepuisParts(const QStringList &parts)
+{
+    Participant p;
+    p.Orvik = entier(parts[0]);
+    p.Serie = entier(parts[1]);
+    p.Nom = parts[2].trimmed();
+    p.Prenom = parts[3].trimmed();
+    if (!p.Prenom.isEmpty())
+        p.Prenom[0] = p.Prenom[0].toUpper();
+    p.DateNaissance = parts[4].trimmed();
+    p.Club = parts[5].trimmed();
+    p.LicenceFFAM = parts[6].trimmed();
+    p.TelephoneFixe = parts[7].trimmed();
+    p.TelephonePortable = parts[8].trimmed();
+    p.AdresseMail = parts[9].trimmed();
+    p.Freq24GHz = entier(parts[10]) != 0;
+    p.Frequence1 = frequenceNormalisee(parts[11]);
+    p.Frequence2 = frequenceNormalisee(parts[12]);
+    p.Frequence3 = frequenceNormalisee(parts[13]);
+    p.Moteur = parts[14].trimmed();
+    p.RepasCdes = entier(parts[15]);
+    p.RepasPaye = entier(parts[16]) != 0;
+    return p;
+}
+}  // namespace
+
+QString enteteCsvParticipants()
+{
+    return QStringLiteral("N° Orvik;N° série;Nom;Prénom;Date de naissance;Club;Licence FFAM;"
+                          "Téléphone fixe;Téléphone mobile;Adresse Mail;2.4 Ghz;Fréquence 1;"
+                          "Fréquence 2;Fréquence 3;Caractéristique du moteur;Repas cdés;Payé ?;");
+}
+
+QByteArray csvParticipants(const QVector<Participant> &participants)
+{
+    QString texte = enteteCsvParticipants() + QLatin1Char('\n');
+    for (const Participant &p : participants) {
+        const QStringList champs = {
+            QString::number(p.Orvik), QString::number(p.Serie), p.Nom, p.Prenom,
+            p.DateNaissance, p.Club, p.LicenceFFAM, p.TelephoneFixe, p.TelephonePortable,
+            p.AdresseMail, booleen(p.Freq24GHz), p.Frequence1, p.Frequence2, p.Frequence3,
+            p.Moteur, QString::number(p.RepasCdes), booleen(p.RepasPaye)};
+        for (const QString &champ : champs)
+            texte += champ + QLatin1Char(';');
+        texte += QLatin1Char('\n');
+    }
+    // The same code page on every platform: the local one of a Linux machine is UTF-8, which
+    // the spreadsheets of the target machines would show as two wrong characters per accent.
+    return codecWindows1252()->fromUnicode(texte);
+}
+
+QString cheminCsvParticipants(const QString &fichier)
+{
+    const QFileInfo info(fichier);
+    if (info.completeSuffix().toLower() == QLatin1String("csv"))
+        return fichier;
+    return info.absolutePath() + QLatin1Char('/') + info.baseName() + QStringLiteral(".csv");
+}
+
+bool ecrireCsvParticipants(const QString &fichier, const QVector<Participant> &participants)
+{
+    return ecrireFichierAtomique(cheminCsvParticipants(fichier), csvParticipants(participants),
+                                 true);
+}
+
+QString texteCsvDecode(const QByteArray &octets)
+{
+    static const QByteArray bom("\xEF\xBB\xBF");
+    QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
+    if (octets.startsWith(bom))
+        return utf8->toUnicode(octets.mid(bom.size()));
+    // Plain ASCII reads the same either way.
+    QTextCodec::ConverterState etat;
+    const QString texte = utf8->toUnicode(octets.constData(), octets.size(), &etat);
+    if (etat.invalidChars == 0 && etat.remainingChars == 0)
+        return texte;
+    return codecWindows1252()->toUnicode(octets);
+}
+
+QVector<Participant> participantsDepuisCsv(const QByteArray &octets)
+{
+    QVector<Participant> participants;
+    const QStringList lignes = texteCsvDecode(octets).split(QLatin1Char('\n'));
+    for (const QString &ligne : lignes) {
+        // The "\r" of CRLF ends lands in the last column read, which is trimmed, or beyond.
+        const QStringList parts = ligne.split(QLatin1Char(';'));
+        if (parts.size() > 16)
+            participants.append(participantDepuisParts(parts));
+    }
+    // The header's "N° Orvik" reads as 0; only the first competitor can be the header.
+    if (!participants.isEmpty() && participants.first().Orvik == 0)
+        participants.removeFirst();
+    return participants;
+}
+
+bool lireCsvParticipants(const QString &fichier, QVector<Participant> &participants)
+{
+    QFile f(fichier);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    participants = participantsDepuisCsv(f.readAll());
+    return true;
+}

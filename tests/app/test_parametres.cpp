@@ -5,6 +5,8 @@
 
 #include <QSettings>
 #include <QStandardPaths>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 Parametres parametresTousDifferents()
@@ -187,6 +189,29 @@ private slots:
         const QString bloque = dossier.path() + QStringLiteral("/bloque");
         ecrireTexte(bloque, "pas un dossier");
         QVERIFY(!ecrireParametres(bloque + QStringLiteral("/Appli/Parametres.ini"), Parametres()));
+    }
+
+    void ecritureInterrompueLaisseLAncienFichier()
+    {
+        Parametres p = parametresTousDifferents();
+        QVERIFY(ecrireParametres(fichier(), p));
+        const QByteArray avant = contenu(fichier());
+        for (int i = 0; i < 300; ++i)
+            p.adressesIpClients << QStringLiteral("127.0.%1.%2").arg(i / 250).arg(i % 250);
+        // The largest file this process may write drops below the new content's size, as on
+        // a full disk: the write fails half-way.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        getrlimit(RLIMIT_FSIZE, &limite);
+        const rlimit normale = limite;
+        limite.rlim_cur = rlim_t(avant.size() + 100);
+        setrlimit(RLIMIT_FSIZE, &limite);
+        const bool ecrit = ecrireParametres(fichier(), p);
+        setrlimit(RLIMIT_FSIZE, &normale);
+        const QByteArray apres = contenu(fichier());
+        QVERIFY(!ecrit);
+        QCOMPARE(apres, avant);
+        QCOMPARE(QDir(QFileInfo(fichier()).path()).entryList(QDir::Files), QStringList{"Parametres.ini"});
     }
 
     void texteDuTempsRestant_data()

@@ -1,0 +1,95 @@
+// Main window: the Participants tab.
+#include "app/feuille.h"
+#include "ui_feuillemain.h"
+
+#include "app/styles.h"
+#include "competition/grille_participants.h"
+#include "data/etat.h"
+
+#include <QScrollBar>
+#include <QStandardItemModel>
+
+using namespace GrilleParticipants;
+
+void Feuille::participantsAfficherTableViewSlot()
+{
+    QTableView *vue = ui->mainTabParticipantsTableView;
+    disconnect(vue, nullptr, this, nullptr);
+    QAbstractItemModel *ancienModele = vue->model();
+    QItemSelectionModel *ancienneSelection = vue->selectionModel();
+
+    auto *modele = new QStandardItemModel(this);
+    remplir(*modele, etat().participants);
+    vue->setModel(modele);
+    delete ancienneSelection;
+    delete ancienModele;
+    vue->horizontalHeader()->setSectionsMovable(true);
+    vue->setColumnHidden(ColIndex, true);
+
+    vue->resizeColumnsToContents();
+    int largeur = 0;
+    for (int colonne = 0; colonne < NombreColonnes; ++colonne)
+        largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
+    const int disponible = vue->viewport()->width() - 23;
+    if (largeur < disponible)
+        vue->setColumnWidth(ColNom, vue->columnWidth(ColNom) + disponible - largeur);
+
+    connect(vue, &QTableView::clicked, this, &Feuille::mainTabParticipantsTableViewClickedSlot);
+    connect(modele, &QStandardItemModel::dataChanged, this, &Feuille::participantsTableViewDataChangedSlot);
+    connect(modele, &QStandardItemModel::layoutChanged, this, &Feuille::participantsTableViewLayoutChangedSlot);
+    vue->setStyleSheet(styleTableaux());
+}
+
+void Feuille::participantsTableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &)
+{
+    auto *modele = qobject_cast<QStandardItemModel *>(ui->mainTabParticipantsTableView->model());
+    if (modele && topLeft.isValid())
+        ecrireModification(*modele, topLeft.row(), topLeft.column(), etat().participants);
+}
+
+void Feuille::mainTabParticipantsTableViewClickedSlot(const QModelIndex &modelIndex)
+{
+    auto *modele = qobject_cast<QStandardItemModel *>(ui->mainTabParticipantsTableView->model());
+    // Focus leaves the cell so that the next click on it is again a fresh click.
+    if (modele && basculer(*modele, modelIndex, etat().participants))
+        ui->mainTabParticipantsSaveToolButton->setFocus(Qt::OtherFocusReason);
+}
+
+void Feuille::participantsTableViewLayoutChangedSlot()
+{
+    QTableView *vue = ui->mainTabParticipantsTableView;
+    const QModelIndexList selection = vue->selectionModel() ? vue->selectionModel()->selectedIndexes()
+                                                            : QModelIndexList();
+    if (selection.size() > 1)
+        vue->scrollTo(selection.first(), QAbstractItemView::EnsureVisible);
+}
+
+void Feuille::mainTabParticipantsDeleteToolButtonSlot()
+{
+    QTableView *vue = ui->mainTabParticipantsTableView;
+    auto *modele = qobject_cast<QStandardItemModel *>(vue->model());
+    if (!modele || !vue->selectionModel() || !vue->currentIndex().isValid())
+        return;
+    const int ligne = vue->currentIndex().row();
+    const int k = indexDeLigne(*modele, ligne);
+    QVector<Participant> &participants = etat().participants;
+    if (k < 0 || k >= participants.size())
+        return;
+    participants.remove(k);
+    participantsAfficherTableViewSlot();
+    vue->setCurrentIndex(vue->model()->index(ligne, ColIndex));
+}
+
+void Feuille::mainTabParticipantsSaveToolButtonSlot()
+{
+    if (!nommerCoupeSiBesoin())
+        return;
+    enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    participantsAfficherTableViewSlot();
+    montrerSaveOk(ui->mainTabParticipantsSaveToolButton, &Feuille::mainTabParticipantsSaveOkSlot);
+}
+
+void Feuille::mainTabParticipantsSaveOkSlot()
+{
+    ui->mainTabParticipantsSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+}

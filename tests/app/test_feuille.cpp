@@ -30,15 +30,6 @@ public slots:
 };
 
 namespace {
-template <typename T>
-T *enfant(QWidget &w, const char *nom)
-{
-    T *trouve = w.findChild<T *>(QLatin1String(nom));
-    if (!trouve)
-        qFatal("widget %s introuvable", nom);
-    return trouve;
-}
-
 QImage image(const QIcon &icone) { return icone.pixmap(32, 32).toImage(); }
 
 const char *const nomsCoefficients[] = {

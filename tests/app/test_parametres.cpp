@@ -5,8 +5,7 @@
 
 #include <QSettings>
 #include <QStandardPaths>
-#include <csignal>
-#include <sys/resource.h>
+#include "commun/outils_test.h"
 
 namespace {
 Parametres parametresTousDifferents()
@@ -198,16 +197,11 @@ private slots:
         const QByteArray avant = contenu(fichier());
         for (int i = 0; i < 300; ++i)
             p.adressesIpClients << QStringLiteral("127.0.%1.%2").arg(i / 250).arg(i % 250);
-        // The largest file this process may write drops below the new content's size, as on
-        // a full disk: the write fails half-way.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limite{};
-        getrlimit(RLIMIT_FSIZE, &limite);
-        const rlimit normale = limite;
-        limite.rlim_cur = rlim_t(avant.size() + 100);
-        setrlimit(RLIMIT_FSIZE, &limite);
-        const bool ecrit = ecrireParametres(fichier(), p);
-        setrlimit(RLIMIT_FSIZE, &normale);
+        bool ecrit = true;
+        {
+            LimiteTailleFichier limite(rlim_t(avant.size() + 100));
+            ecrit = ecrireParametres(fichier(), p);
+        }
         const QByteArray apres = contenu(fichier());
         QVERIFY(!ecrit);
         QCOMPARE(apres, avant);

@@ -4,6 +4,18 @@
 #include "app/application.h"
 
 #include <QApplication>
+#include <QWidget>
+
+// A widget of the window by its object name; a missing widget is a broken form, not a test
+// that may go on.
+template <typename T>
+T *enfant(QWidget &w, const char *nom)
+{
+    T *trouve = w.findChild<T *>(QLatin1String(nom));
+    if (!trouve)
+        qFatal("widget %s introuvable", nom);
+    return trouve;
+}
 
 #define ORVIK_TEST_MAIN_GUI(Classe)                                                          \
     int main(int argc, char **argv)                                                          \

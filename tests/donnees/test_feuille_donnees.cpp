@@ -1,5 +1,6 @@
 // The Files and Participants tabs driven through the main window, on real files.
 #include "commun/environnement_test_gui.h"
+#include "commun/outils_test.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
 #include "app/feuille.h"
@@ -14,20 +15,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
 
 namespace {
-template <typename T>
-T *enfant(QWidget &w, const char *nom)
-{
-    T *trouve = w.findChild<T *>(QLatin1String(nom));
-    if (!trouve)
-        qFatal("widget %s introuvable", nom);
-    return trouve;
-}
-
 Participant participant(int orvik, const QString &nom, int serie = 0)
 {
     Participant p;
@@ -54,23 +44,6 @@ int ligneDe(QTableView *vue, const QString &chemin)
     return -1;
 }
 
-// Lowers the largest file this process may write, so that a save fails half-way as on a full
-// disk or a pulled USB stick.
-class LimiteTailleFichier {
-public:
-    explicit LimiteTailleFichier(rlim_t octets)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &avant_);
-        rlimit limite = avant_;
-        limite.rlim_cur = octets;
-        setrlimit(RLIMIT_FSIZE, &limite);
-    }
-    ~LimiteTailleFichier() { setrlimit(RLIMIT_FSIZE, &avant_); }
-
-private:
-    rlimit avant_{};
-};
 }  // namespace
 
 // Records the folders the program asks the desktop to show.

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QShortcut>
 #include <QTimer>
 
 Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
@@ -33,6 +34,8 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     fichiersAfficherTableViewSlot();
 
     connecterSignaux();
+
+    mainTabEpreuvesMainTreeViewAfficherSlot();
 }
 
 Feuille::~Feuille()
@@ -87,6 +90,30 @@ void Feuille::connecterSignaux()
     connect(ui->mainTabParticipantsSaveToolButton, &QToolButton::clicked, this,
             &Feuille::mainTabParticipantsSaveToolButtonSlot);
 
+    connect(ui->mainTabSeriesCouleurCheckBox, &QCheckBox::clicked, this,
+            &Feuille::mainTabSeriesCouleurCheckBoxSlot);
+    connect(ui->mainTabSeriesSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabSeriesSaveToolButtonSlot);
+    connect(ui->mainTabSeriesStartToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabSeriesStartToolButtonSlot);
+    connect(ui->mainTabSeriesTriToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabSeriesTriToolButtonSlot);
+    // Tab types series numbers down the column instead of moving the focus.
+    auto *tabSeries = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabSeriesTableView, nullptr,
+                                    nullptr, Qt::WindowShortcut);
+    connect(tabSeries, &QShortcut::activated, this, &Feuille::mainTabSeriesShortcutSlot);
+
+    connect(ui->mainTabEpreuvesSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesSaveToolButtonSlot);
+    connect(ui->mainTabEpreuvesGenererEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot);
+    connect(ui->mainTabEpreuvesTriConserverSeriesToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot);
+    connect(ui->mainTabEpreuvesTriSeriesToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesTriSeriesToolButtonSlot);
+    connect(ui->mainTabEpreuvesTreeView, &QTreeView::clicked, this,
+            &Feuille::mainTabEpreuvesTreeViewRowClickedSlot);
+
     connect(ui->mainTabOptionsOpenToolButton, &QToolButton::clicked, this,
             &Feuille::mainTabOptionsOpenToolButtonSlot);
     connect(ui->mainTabOptionsSaveToolButton, &QToolButton::clicked, this,
@@ -103,7 +130,12 @@ void Feuille::keyPressEvent(QKeyEvent *event)
     Q_UNUSED(event)
 }
 
-void Feuille::resizeEvent(QResizeEvent *event) { QMainWindow::resizeEvent(event); }
+void Feuille::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // The tables size their columns to the window.
+    seriesAfficherTableViewSlot();
+}
 
 void Feuille::closeEvent(QCloseEvent *event)
 {

@@ -12,6 +12,7 @@
 namespace Ui {
 class feuillemain;
 }
+class ModelTableTri;
 class QStandardItemModel;
 class QToolButton;
 class QTimer;
@@ -68,6 +69,31 @@ public slots:
     void mainTabParticipantsSaveToolButtonSlot();
     void mainTabParticipantsSaveOkSlot();
 
+    // Series tab
+    void seriesAfficherTableViewSlot();
+    void seriesTableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabSeriesTableViewClickedSlot(const QModelIndex &modelIndex);
+    void mainTabSeriesTableViewDoubleClickedSlot(const QModelIndex &modelIndex);
+    void mainTabSeriesShortcutSlot();
+    void seriesTableViewLayoutChangedSlot();
+    void mainTabSeriesSaveToolButtonSlot();
+    void mainTabSeriesSaveOkSlot();
+    void mainTabSeriesCouleurCheckBoxSlot();
+    void mainTabSeriesTriToolButtonSlot();
+    void mainTabSeriesStartToolButtonSlot();
+
+    // Events tab: tree, generation, save
+    void mainTabEpreuvesMainTreeViewAfficherSlot();
+    void mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelIndex);
+    void mainTabEpreuvesGenererEpreuveToolButtonSlot();
+    void mainTabEpreuvesSaveToolButtonSlot();
+    void mainTabEpreuvesSaveOkSlot();
+
+    // Preparation page
+    void mainTabEpreuvesTriConserverSeriesToolButtonSlot();
+    void mainTabEpreuvesTriSeriesToolButtonSlot();
+    void mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -83,10 +109,17 @@ private:
     void afficherInformation(const QString &texte);
     // Save buttons other than "Enregistrer sous": a name is asked only for a cup never saved.
     bool nommerCoupeSiBesoin();
+    // Makes a tree item current and runs the row handler on it, as a click would.
+    void ouvrirElementArbre(const QModelIndex &index);
+    // The first unfinished series of the first unfinished event.
+    void allerAuTravailEnCours();
+    void nommerEpreuvePreparee();
     void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
 
     Ui::feuillemain *ui = nullptr;
     QTimer *horloge = nullptr;
+    QStandardItemModel *modeleArbre = nullptr;
+    ModelTableTri *modeleTri = nullptr;
 
     QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
         iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,

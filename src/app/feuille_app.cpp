@@ -36,6 +36,8 @@ void Feuille::mainTabWidgetCurrentChangedSlot()
         ui->mainTabFichiersSaveToolButton->setFocus();
     } else if (onglet == ui->mainTabParticipants) {
         participantsAfficherTableViewSlot();
+    } else if (onglet == ui->mainTabSeries) {
+        seriesAfficherTableViewSlot();
     }
 }
 
@@ -162,6 +164,7 @@ void Feuille::mainTabOptionsDirectoryToolButtonSlot()
 void Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot()
 {
     etat().lieuCourse = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
+    mainTabEpreuvesMainTreeViewAfficherSlot();
 }
 
 void Feuille::chargerLogo()

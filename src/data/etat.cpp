@@ -26,3 +26,17 @@ QString couleurSerie(const QStringList &couleurs, int serie)
         return {};
     return couleurs.at((serie - 1) % couleurs.size());
 }
+
+Epreuve *EtatCoupe::epreuveCouranteOuNul()
+{
+    return epreuveCourante >= 0 && epreuveCourante < epreuves.size() ? &epreuves[epreuveCourante]
+                                                                     : nullptr;
+}
+
+Serie *EtatCoupe::serieCouranteOuNul()
+{
+    Epreuve *epreuve = epreuveCouranteOuNul();
+    return epreuve && serieCourante >= 0 && serieCourante < epreuve->series.size()
+               ? &epreuve->series[serieCourante]
+               : nullptr;
+}

@@ -64,6 +64,12 @@ struct EtatCoupe {
     QList<int> seriesAcquittees;
     QStringList acquittementsNotations;
 
+    // The current event and series, or nullptr when the indexes point at nothing (no event
+    // selected, a tree item that is not a series, a list changed since): every operation on
+    // them goes through these and does nothing without a target.
+    Epreuve *epreuveCouranteOuNul();
+    Serie *serieCouranteOuNul();
+
     // Back to the values the program starts with (used by tests between cases).
     void reinitialiser() { *this = EtatCoupe(); }
 };

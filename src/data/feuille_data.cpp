@@ -130,11 +130,13 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
     if (chargerXmlCoupeDesOrvik(aLire))
         e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
+    mainTabEpreuvesMainTreeViewAfficherSlot();
 
     QWidget *onglet = e.participants.isEmpty()          ? ui->mainTabParticipants
                       : e.epreuves.value(0).series.isEmpty() ? ui->mainTabSeries
                                                          : ui->mainTabEpreuves;
     ui->mainTabWidget->setCurrentWidget(onglet);
+    allerAuTravailEnCours();
 }
 
 void Feuille::mainTabFichiersDeleteToolButtonSlot()
@@ -173,6 +175,7 @@ void Feuille::mainTabFichiersNouveauToolButtonSlot()
     e.participants.clear();
     e.participantsPreparation.clear();
     e.epreuves = epreuvesVides();
+    mainTabEpreuvesMainTreeViewAfficherSlot();
     ui->mainTabWidget->setCurrentWidget(ui->mainTabParticipants);
 }
 
@@ -190,6 +193,7 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
                             : QStringLiteral("> Erreur d'enregistrement du fichier !"));
     enregistrerXmlCoupeDesOrvik(nom, true);
     montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);
+    mainTabEpreuvesMainTreeViewAfficherSlot();
 }
 
 void Feuille::mainTabFichiersSaveToolButtonOkSlot()

@@ -1,0 +1,169 @@
+// Main window: the event tree, the page each item opens, event generation and the events save.
+#include "app/feuille.h"
+#include "ui_feuillemain.h"
+
+#include "app/boite_question.h"
+#include "competition/arbre_epreuves.h"
+#include "competition/model_table_tri.h"
+#include "competition/preparation.h"
+#include "competition/series.h"
+#include "data/etat.h"
+
+#include <QFileInfo>
+
+using namespace ArbreEpreuves;
+
+namespace {
+const QString styleArbre = QStringLiteral(
+    "QTreeView::item:selected { border-color:#FF00FF; border-style:outset; border-width:2px; color:red; }"
+    "QTreeView { alternate-background-color:#E0FFE0; background: white }");
+}
+
+void Feuille::mainTabEpreuvesMainTreeViewAfficherSlot()
+{
+    EtatCoupe &e = etat();
+    recalculerTerminees(e.epreuves);
+    if (!modeleArbre) {
+        modeleArbre = new QStandardItemModel(this);
+        ui->mainTabEpreuvesTreeView->setModel(modeleArbre);
+    }
+    Entete entete;
+    entete.lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
+    entete.titreDeFichier = !e.fichierCoupe.isEmpty();
+    QDate date = QDate::currentDate();
+    if (entete.titreDeFichier) {
+        entete.titre = titreDeFichier(e.fichierCoupe);
+        e.titreCoupe = entete.titre;
+        e.lieuCourse = entete.lieu;
+        const QFileInfo fichier(cheminFichierCoupe(e.dossierCoupe, e.fichierCoupe));
+        if (fichier.exists())
+            date = fichier.lastModified().date();
+    } else {
+        entete.titre = QStringLiteral("Orvik's Cup");
+    }
+    entete.date = date.toString(QStringLiteral("dd/MM/yyyy"));
+    remplir(*modeleArbre, e.epreuves, entete);
+
+    QTreeView *arbre = ui->mainTabEpreuvesTreeView;
+    arbre->expand(modeleArbre->index(0, 0));
+    arbre->expand(indexEpreuves(*modeleArbre));
+    if (!e.epreuves.value(0).EpreuveTerminee)
+        arbre->expand(indexEpreuve(*modeleArbre, 0));
+    else if (!e.epreuves.value(1).EpreuveTerminee)
+        arbre->expand(indexEpreuve(*modeleArbre, 1));
+    if (e.epreuves.value(0).series.isEmpty())
+        ouvrirElementArbre(indexEpreuves(*modeleArbre));
+    arbre->setStyleSheet(styleArbre);
+}
+
+void Feuille::ouvrirElementArbre(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    ui->mainTabEpreuvesTreeView->setCurrentIndex(index);
+    mainTabEpreuvesTreeViewRowClickedSlot(index);
+}
+
+void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelIndex)
+{
+    EtatCoupe &e = etat();
+    const Decision d = decider(modelIndex.data().toString(), modelIndex.parent().data().toString(), e.epreuves);
+    e.serieCourante = d.serie;
+    if (d.changeEpreuve)
+        e.epreuveCourante = d.epreuve;
+    if (d.ouvrirAPlace >= 0 && modeleArbre) {
+        ouvrirElementArbre(indexEpreuve(*modeleArbre, d.ouvrirAPlace));
+        return;
+    }
+    QStackedWidget *pages = ui->mainTabEpreuvesStackedWidget;
+    switch (d.page) {
+    case Page::Aucune:
+        break;
+    case Page::ClassementGeneral:
+    case Page::ClassementEpreuve:
+        pages->setCurrentWidget(ui->mainTabEpreuvesClassementPageWidget);
+        break;
+    case Page::NotesEpreuve1:
+        pages->setCurrentWidget(ui->mainTabEpreuve1PageWidget);
+        break;
+    case Page::NotesEpreuves2a5:
+        pages->setCurrentWidget(ui->mainTabEpreuvesPageWidget);
+        // Remote controls: reset, then pause, before the series starts.
+        e.modbusInstructions << QStringLiteral("00100001000102BC01") << QStringLiteral("00100001000102BC02");
+        break;
+    case Page::Preparation:
+        pages->setCurrentWidget(ui->mainTabEpreuvesPreparationPageWidget);
+        if (e.participantsPreparation.isEmpty())
+            mainTabEpreuvesTriConserverSeriesToolButtonSlot();
+        break;
+    }
+}
+
+void Feuille::allerAuTravailEnCours()
+{
+    if (!modeleArbre)
+        return;
+    const Emplacement ici = travailEnCours(etat().epreuves);
+    if (ici.epreuve < 0) {
+        ouvrirElementArbre(indexEpreuves(*modeleArbre));
+        ui->mainTabEpreuvesTreeView->expand(indexEpreuves(*modeleArbre));
+    } else if (ici.serie < 0) {
+        ouvrirElementArbre(indexEpreuve(*modeleArbre, ici.epreuve));
+    } else {
+        ouvrirElementArbre(indexSerie(*modeleArbre, ici.epreuve, ici.serie));
+    }
+}
+
+void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    const int k = e.epreuveCourante;
+    if (k < 2 || k >= e.epreuves.size())
+        return;
+    trierEtRenumeroterPourGeneration(e.participantsPreparation);
+    if (modeleTri)
+        modeleTri->listeRemplacee();
+    const QVector<Serie> series = seriesParSuite(e.participantsPreparation);
+    if (tailleMaximale(series) > 10
+        && BoiteQuestion::demander(this, QStringLiteral("Attention : présence de plus de 10 participants "
+                                                        "dans une série ; voulez vous générer l'épreuve ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
+    // Marks already flown in this event would otherwise vanish without a word.
+    if (contientDesNotes(e.epreuves.at(k))
+        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
+                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
+    e.epreuves[k].EpreuveTerminee = false;
+    e.epreuves[k].series = series;
+    mainTabEpreuvesMainTreeViewAfficherSlot();
+    ui->mainTabWidget->setCurrentWidget(ui->mainTabEpreuves);
+    ouvrirElementArbre(indexSerie(*modeleArbre, k, 0));
+}
+
+void Feuille::mainTabEpreuvesSaveToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    if (e.fichierCoupe.isEmpty()) {
+        QString nom = BoiteQuestion::choisirFichierAEnregistrer(
+            this, QStringLiteral(" Enregistrer le fichier"), e.dossierCoupe);
+        if (nom.isEmpty())
+            return;
+        if (!QFileInfo(nom).suffix().toUpper().contains(QLatin1String("XML")))
+            nom += QStringLiteral(".xml");
+        e.fichierCoupe = nom;
+    }
+    afficherInformation(enregistrerXmlCoupeDesOrvik(e.fichierCoupe, false)
+                            ? QStringLiteral("> Fichier enregistré ...")
+                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
+    enregistrerXmlCoupeDesOrvik(e.fichierCoupe, true);
+    montrerSaveOk(ui->mainTabEpreuvesSaveToolButton, &Feuille::mainTabEpreuvesSaveOkSlot);
+}
+
+void Feuille::mainTabEpreuvesSaveOkSlot()
+{
+    ui->mainTabEpreuvesSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+    mainTabEpreuvesMainTreeViewAfficherSlot();
+    allerAuTravailEnCours();
+}

@@ -1,0 +1,59 @@
+// Main window: the preparation page, where the series of the next flying event are arranged.
+#include "app/feuille.h"
+#include "ui_feuillemain.h"
+
+#include "app/styles.h"
+#include "competition/model_table_tri.h"
+#include "competition/preparation.h"
+#include "data/etat.h"
+
+void Feuille::nommerEpreuvePreparee()
+{
+    const int k = etat().epreuveCourante;
+    ui->mainTabEpreuvesPreparationTitre1Label->setText(titreEpreuvePreparee(k));
+    ui->mainTabEpreuvesGenererEpreuveToolButton->setText(texteBoutonGenerer(k));
+}
+
+void Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    const int k = e.epreuveCourante;
+    if (k < 2 || k >= e.epreuves.size())
+        return;
+    nommerEpreuvePreparee();
+    reporterEpreuvePrecedente(e.epreuves.at(k - 1), e.participants);
+    e.participantsPreparation = listePreparee(e.participants);
+
+    QTableView *vue = ui->mainTabEpreuvesPreparationTriSeriesTableView;
+    if (!modeleTri) {
+        modeleTri = new ModelTableTri(e.participantsPreparation, e.couleursSeries, this);
+        vue->setModel(modeleTri);
+        vue->verticalHeader()->hide();
+        vue->horizontalHeader()->setStretchLastSection(true);
+        vue->setDragEnabled(true);
+        vue->setDropIndicatorShown(true);
+        vue->setDefaultDropAction(Qt::MoveAction);
+        vue->setDragDropMode(QAbstractItemView::InternalMove);
+        vue->setDragDropOverwriteMode(false);
+        connect(modeleTri, &ModelTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal, this,
+                &Feuille::mainTabEpreuvesPreparationDataIsDropedTableViewSlot);
+    } else {
+        modeleTri->listeRemplacee();
+    }
+    vue->resizeColumnsToContents();
+    vue->setStyleSheet(styleTableaux());
+}
+
+void Feuille::mainTabEpreuvesTriSeriesToolButtonSlot()
+{
+    couperEtTrier(etat().participantsPreparation);
+    if (modeleTri)
+        modeleTri->listeRemplacee();
+}
+
+void Feuille::mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row)
+{
+    QTableView *vue = ui->mainTabEpreuvesPreparationTriSeriesTableView;
+    if (vue->model())
+        vue->setCurrentIndex(vue->model()->index(row, 0));
+}

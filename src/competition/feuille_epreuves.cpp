@@ -93,6 +93,8 @@ void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelInde
         break;
     case Page::Preparation:
         pages->setCurrentWidget(ui->mainTabEpreuvesPreparationPageWidget);
+        // The page names the event it prepares at once, even on a list kept from before.
+        nommerEpreuvePreparee();
         if (e.participantsPreparation.isEmpty())
             mainTabEpreuvesTriConserverSeriesToolButtonSlot();
         break;

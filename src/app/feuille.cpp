@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QShortcut>
+#include <QTableView>
 #include <QTimer>
 
 Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
@@ -16,6 +17,8 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     // reading the settings triggers no slot.
     chargerIcones();
     ui->setupUi(this);
+    for (QToolButton *juge : jugesStatique())
+        juge->setStyleSheet(styleJugesStatiqueInitial());
 
     horloge = new QTimer(this);
     connect(horloge, &QTimer::timeout, this, &Feuille::mainHorlogeSlot);
@@ -113,6 +116,25 @@ void Feuille::connecterSignaux()
             &Feuille::mainTabEpreuvesTriSeriesToolButtonSlot);
     connect(ui->mainTabEpreuvesTreeView, &QTreeView::clicked, this,
             &Feuille::mainTabEpreuvesTreeViewRowClickedSlot);
+    connect(ui->mainTabEpreuvesClassemenGeneralToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesClassemenGeneralToolButtonSlot);
+    connect(ui->mainTabEpreuvesClassementTableView, &QTableView::clicked, this,
+            &Feuille::mainTabEpreuvesClassementTableViewSlot);
+    for (QToolButton *juge : jugesVol())
+        connect(juge, &QToolButton::clicked, this, &Feuille::mainTabEpreuvesJugeToolButtonSlot);
+    auto *tabEpreuves = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabEpreuvesTableView, nullptr,
+                                      nullptr, Qt::WindowShortcut);
+    connect(tabEpreuves, &QShortcut::activated, this, &Feuille::mainTabEpreuvesShortcutSlot);
+
+    connect(ui->mainTabEpreuve1ResetEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuve1ResetEpreuveToolButtonSlot);
+    connect(ui->mainTabEpreuve1TerminerEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuve1TerminerEpreuveToolButtonSlot);
+    for (QToolButton *juge : jugesStatique())
+        connect(juge, &QToolButton::clicked, this, &Feuille::mainTabEpreuve1JugeToolButtonSlot);
+    auto *tabEpreuve1 = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabEpreuve1TableView, nullptr,
+                                      nullptr, Qt::WindowShortcut);
+    connect(tabEpreuve1, &QShortcut::activated, this, &Feuille::mainTabEpreuve1ShortcutSlot);
 
     connect(ui->mainTabOptionsOpenToolButton, &QToolButton::clicked, this,
             &Feuille::mainTabOptionsOpenToolButtonSlot);
@@ -152,3 +174,14 @@ void Feuille::closeEvent(QCloseEvent *event)
 }
 
 void Feuille::showEvent(QShowEvent *event) { event->accept(); }
+
+void Feuille::ajusterColonnes(QTableView *vue, int colonneAElargir)
+{
+    vue->resizeColumnsToContents();
+    int largeur = 0;
+    for (int colonne = 0; colonne < vue->model()->columnCount(); ++colonne)
+        largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
+    const int disponible = vue->viewport()->width() - 23;
+    if (largeur < disponible)
+        vue->setColumnWidth(colonneAElargir, vue->columnWidth(colonneAElargir) + disponible - largeur);
+}

@@ -14,6 +14,7 @@ class feuillemain;
 }
 class ModelTableTri;
 class QStandardItemModel;
+class QTableView;
 class QToolButton;
 class QTimer;
 
@@ -28,6 +29,10 @@ public:
     void chargerParametres();
     void enregistrerParametres();
     Parametres parametresDeLaFenetre() const;
+    // The coefficients of the Options tab as they stand now.
+    Coefficients coefficients() const;
+    // General classification into the shared list, for the readers that must not recompute it.
+    void calculClassementGeneral();
 
     // Cup file (src/data/feuille_data.cpp).
     bool enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde);
@@ -89,6 +94,43 @@ public slots:
     void mainTabEpreuvesSaveToolButtonSlot();
     void mainTabEpreuvesSaveOkSlot();
 
+    // Event 1: static judging
+    void mainTabEpreuve1AfficherTableViewSlot();
+    void mainTabEepreuve1TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabEepreuve1TableViewClickedSlot(const QModelIndex &modelIndex);
+    void mainTabEpreuve1ShortcutSlot();
+    void mainTabEpreuve1JugeToolButtonSlot();
+    void mainTabEpreuve1TerminerEpreuveToolButtonSlot();
+    void mainTabEpreuve1ResetEpreuveToolButtonSlot();
+
+    // Events 2 to 5: flight marks
+    void mainTabEpreuve2AfficherTableViewSlot();
+    void mainTabEpreuve3AfficherTableViewSlot();
+    void mainTabEpreuve4AfficherTableViewSlot();
+    void mainTabEpreuve5AfficherTableViewSlot();
+    void mainTabEpreuve2TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabEpreuve3TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabEpreuve4TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabEpreuve5TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
+    void mainTabEpreuve2TableViewClickedSlot(const QModelIndex &modelIndex);
+    void mainTabEpreuve3TableViewClickedSlot(const QModelIndex &modelIndex);
+    void mainTabEpreuve4TableViewClickedSlot(const QModelIndex &modelIndex);
+    void mainTabEpreuve5TableViewClickedSlot(const QModelIndex &modelIndex);
+    void mainTabEpreuvesShortcutSlot();
+    void mainTabEpreuvesJugeToolButtonSlot();
+    void mainTabEpreuvesSimulationJugeToolButtonSlot();
+    void mainTabEpreuvesSimulationJugeDesactiveToolButtonSlot();
+
+    // Classifications
+    void mainTabEpreuve1ClassementFinalAfficherTableViewSlot();
+    void mainTabEpreuve2ClassementFinalAfficherTableViewSlot();
+    void mainTabEpreuve3ClassementFinalAfficherTableViewSlot();
+    void mainTabEpreuve4ClassementFinalAfficherTableViewSlot();
+    void mainTabEpreuve5ClassementFinalAfficherTableViewSlot();
+    void mainTabEpreuvesClassementTableViewSlot(const QModelIndex &index);
+    void mainTabEpreuvesClassementGeneralAfficherTableViewSlot();
+    void mainTabEpreuvesClassemenGeneralToolButtonSlot();
+
     // Preparation page
     void mainTabEpreuvesTriConserverSeriesToolButtonSlot();
     void mainTabEpreuvesTriSeriesToolButtonSlot();
@@ -114,6 +156,23 @@ private:
     // The first unfinished series of the first unfinished event.
     void allerAuTravailEnCours();
     void nommerEpreuvePreparee();
+    // Writes the cup, says how it went in the information line, then writes the dated backup.
+    void enregistrerCoupeEtSauvegarde();
+    // After a series was finished or reset: tree rebuilt, series shown again, cup saved.
+    void rouvrirSerieEtEnregistrer(int epreuve, int serie);
+    // Columns fitted to their contents; one column takes what is left of the view's width.
+    static void ajusterColonnes(QTableView *vue, int colonneAElargir);
+    QStandardItemModel *nouveauModeleClassement();
+    void afficherClassementEpreuve(int numero);
+    QList<QToolButton *> jugesStatique() const;
+    QList<QToolButton *> jugesVol() const;
+    static QString styleJugesStatiqueInitial();
+    // Series `serieCourante` of event 1, or nullptr.
+    Serie *serieStatique();
+    void activerJugesStatique();
+    void afficherNotesVol(int epreuve);
+    void modifierNoteVol(int epreuve, const QModelIndex &index);
+    void cliquerNoteVol(int epreuve, const QModelIndex &index);
     void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
 
     Ui::feuillemain *ui = nullptr;

@@ -108,14 +108,7 @@ Parametres Feuille::parametresDeLaFenetre() const
     Parametres p;
     p.geometrie = saveGeometry();
     p.fenetresInfo = e.fenetresInfo;
-    Coefficients &c = p.coefficients;
-    c.decollage = ui->mainTabOptionsCoefficientsDecollageSpinBox->value();
-    c.touchAndGo = ui->mainTabOptionsCoefficientsTouchAndGoSpinBox->value();
-    c.baguette = ui->mainTabOptionsCoefficientsBaguetteSpinBox->value();
-    c.pylone = ui->mainTabOptionsCoefficientsPyloneSpinBox->value();
-    c.coupe = ui->mainTabOptionsCoefficientsCoupeSpinBox->value();
-    c.limboEnVol = ui->mainTabOptionsCoefficientsLimboEnVolSpinBox->value();
-    c.limboEnLooping = ui->mainTabOptionsCoefficientsLimboEnLoopingSpinBox->value();
+    p.coefficients = coefficients();
     p.lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
     p.dureeMinutes = ui->mainTabOptionsEpreuvesDureeSpinBox->value();
     p.impressionAuto = ui->mainTabEpreuvesImprimerAutoCheckBox->isChecked();
@@ -135,6 +128,19 @@ Parametres Feuille::parametresDeLaFenetre() const
     p.reseauUdpDisplayActif = ui->mainTabOptionsUdpDisplayCheckBox->isChecked();
     p.adressesIpClients = e.adressesIpClients;
     return p;
+}
+
+Coefficients Feuille::coefficients() const
+{
+    Coefficients c;
+    c.decollage = ui->mainTabOptionsCoefficientsDecollageSpinBox->value();
+    c.touchAndGo = ui->mainTabOptionsCoefficientsTouchAndGoSpinBox->value();
+    c.baguette = ui->mainTabOptionsCoefficientsBaguetteSpinBox->value();
+    c.pylone = ui->mainTabOptionsCoefficientsPyloneSpinBox->value();
+    c.coupe = ui->mainTabOptionsCoefficientsCoupeSpinBox->value();
+    c.limboEnVol = ui->mainTabOptionsCoefficientsLimboEnVolSpinBox->value();
+    c.limboEnLooping = ui->mainTabOptionsCoefficientsLimboEnLoopingSpinBox->value();
+    return c;
 }
 
 void Feuille::enregistrerParametres()

@@ -22,6 +22,9 @@ const QString styleArbre = QStringLiteral(
 void Feuille::mainTabEpreuvesMainTreeViewAfficherSlot()
 {
     EtatCoupe &e = etat();
+    if (ui->mainTabOptionsSimulationCheckBox->isChecked())
+        for (QToolButton *juge : jugesVol())
+            juge->setChecked(false);
     recalculerTerminees(e.epreuves);
     if (!modeleArbre) {
         modeleArbre = new QStandardItemModel(this);
@@ -67,6 +70,11 @@ void Feuille::ouvrirElementArbre(const QModelIndex &index)
 void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelIndex)
 {
     EtatCoupe &e = etat();
+    if (e.epreuves.value(0).EpreuveTerminee)
+        for (QToolButton *juge : jugesStatique())
+            juge->setChecked(false);
+    for (QToolButton *juge : jugesVol())
+        juge->setChecked(false);
     const Decision d = decider(modelIndex.data().toString(), modelIndex.parent().data().toString(), e.epreuves);
     e.serieCourante = d.serie;
     if (d.changeEpreuve)
@@ -80,14 +88,23 @@ void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelInde
     case Page::Aucune:
         break;
     case Page::ClassementGeneral:
-    case Page::ClassementEpreuve:
+        mainTabEpreuvesClassementGeneralAfficherTableViewSlot();
         pages->setCurrentWidget(ui->mainTabEpreuvesClassementPageWidget);
+        break;
+    case Page::ClassementEpreuve:
+        afficherClassementEpreuve(d.epreuve + 1);
+        pages->setCurrentWidget(ui->mainTabEpreuvesClassementPageWidget);
+        if (d.epreuve == 0)
+            activerJugesStatique();
         break;
     case Page::NotesEpreuve1:
         pages->setCurrentWidget(ui->mainTabEpreuve1PageWidget);
+        mainTabEpreuve1AfficherTableViewSlot();
+        activerJugesStatique();
         break;
     case Page::NotesEpreuves2a5:
         pages->setCurrentWidget(ui->mainTabEpreuvesPageWidget);
+        afficherNotesVol(d.epreuve);
         // Remote controls: reset, then pause, before the series starts.
         e.modbusInstructions << QStringLiteral("00100001000102BC01") << QStringLiteral("00100001000102BC02");
         break;
@@ -156,10 +173,7 @@ void Feuille::mainTabEpreuvesSaveToolButtonSlot()
             nom += QStringLiteral(".xml");
         e.fichierCoupe = nom;
     }
-    afficherInformation(enregistrerXmlCoupeDesOrvik(e.fichierCoupe, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
-    enregistrerXmlCoupeDesOrvik(e.fichierCoupe, true);
+    enregistrerCoupeEtSauvegarde();
     montrerSaveOk(ui->mainTabEpreuvesSaveToolButton, &Feuille::mainTabEpreuvesSaveOkSlot);
 }
 
@@ -168,4 +182,19 @@ void Feuille::mainTabEpreuvesSaveOkSlot()
     ui->mainTabEpreuvesSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
     mainTabEpreuvesMainTreeViewAfficherSlot();
     allerAuTravailEnCours();
+}
+
+void Feuille::enregistrerCoupeEtSauvegarde()
+{
+    afficherInformation(enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false)
+                            ? QStringLiteral("> Fichier enregistré ...")
+                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
+    enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
+}
+
+void Feuille::rouvrirSerieEtEnregistrer(int epreuve, int serie)
+{
+    mainTabEpreuvesMainTreeViewAfficherSlot();
+    ouvrirElementArbre(indexSerie(*modeleArbre, epreuve, serie));
+    enregistrerCoupeEtSauvegarde();
 }

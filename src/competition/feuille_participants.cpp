@@ -26,13 +26,7 @@ void Feuille::participantsAfficherTableViewSlot()
     vue->horizontalHeader()->setSectionsMovable(true);
     vue->setColumnHidden(ColIndex, true);
 
-    vue->resizeColumnsToContents();
-    int largeur = 0;
-    for (int colonne = 0; colonne < NombreColonnes; ++colonne)
-        largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
-    const int disponible = vue->viewport()->width() - 23;
-    if (largeur < disponible)
-        vue->setColumnWidth(ColNom, vue->columnWidth(ColNom) + disponible - largeur);
+    ajusterColonnes(vue, ColNom);
 
     connect(vue, &QTableView::clicked, this, &Feuille::mainTabParticipantsTableViewClickedSlot);
     connect(modele, &QStandardItemModel::dataChanged, this, &Feuille::participantsTableViewDataChangedSlot);

@@ -131,6 +131,10 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
         e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
     mainTabEpreuvesMainTreeViewAfficherSlot();
+    for (QToolButton *juge : jugesStatique()) {
+        juge->setStyleSheet(styleJugesStatiqueInitial());
+        juge->setChecked(false);
+    }
 
     QWidget *onglet = e.participants.isEmpty()          ? ui->mainTabParticipants
                       : e.epreuves.value(0).series.isEmpty() ? ui->mainTabSeries

@@ -1,0 +1,158 @@
+#include "classement_epreuve.h"
+
+#include "classement.h"
+
+#include <QIcon>
+#include <algorithm>
+
+namespace {
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int LignesLibres = 12;
+const QColor Magenta(255, 0, 255);
+const QColor Bleu(0, 0, 255);
+
+// One column between the first name and the competitor number.
+struct ColonneEpreuve {
+    const char *entete;
+    int (*valeur)(const Evaluation &);
+};
+
+// Per event: its own columns, the header of the number column, and whether it has the
+// flight-state column (event 1 is judged on the ground).
+struct Disposition {
+    QVector<ColonneEpreuve> colonnes;
+    QString enteteOrvik;
+    bool etatDeVol;
+};
+
+const QString orvikDeuxLignes = QStringLiteral("Orvik\nn°");
+const QString orvikUneLigne = QStringLiteral("Orvik n°");
+const ColonneEpreuve touchAndGo{"Touch and\nGo", [](const Evaluation &e) { return e.TouchAndGo; }};
+
+const Disposition *disposition(int numero)
+{
+    static const Disposition dispositions[] = {
+        {{}, orvikDeuxLignes, false},
+        {{{"Baguettes\ncassées", [](const Evaluation &e) { return e.Baguettes; }}, touchAndGo},
+         orvikUneLigne, true},
+        {{{"Pylônes\nfranchis", [](const Evaluation &e) { return e.Pylones; }},
+          {"Tours de\nPylônes", [](const Evaluation &e) { return e.Pylones / 2; }},
+          touchAndGo},
+         orvikDeuxLignes, true},
+        {{{"Coupes", [](const Evaluation &e) { return e.Coupes; }}, touchAndGo}, orvikUneLigne, true},
+        {{{"Limbo en\nvol", [](const Evaluation &e) { return e.LimboEnVol; }},
+          {"Limbo en\nlooping", [](const Evaluation &e) { return e.LimboEnLooping; }},
+          touchAndGo},
+         orvikUneLigne, true},
+    };
+    return numero >= 1 && numero <= NombreEpreuves ? &dispositions[numero - 1] : nullptr;
+}
+
+QStandardItem *cellule(const QVariant &valeur, bool centre = false, const QColor &couleur = QColor())
+{
+    auto *item = new QStandardItem;
+    item->setData(valeur, Qt::DisplayRole);
+    item->setFlags(Qt::ItemIsEnabled);
+    if (centre)
+        item->setTextAlignment(Centre);
+    if (couleur.isValid())
+        item->setForeground(couleur);
+    return item;
+}
+
+QStandardItem *celluleEtatDeVol(bool enVol)
+{
+    auto *item = new QStandardItem(QIcon(enVol ? QStringLiteral(":/icones/actif.png")
+                                               : QStringLiteral(":/icones/inactif.png")),
+                                   QString());
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+}  // namespace
+
+QString titreClassementEpreuve(const Epreuve &e, int numero)
+{
+    bool finale = !e.series.isEmpty();
+    for (const Serie &s : e.series)
+        finale = finale && s.SerieTerminee;
+    return (finale ? QStringLiteral("Classement final de l'épreuve ")
+                   : QStringLiteral("Classement provisoire de l'épreuve "))
+           + QString::number(numero);
+}
+
+QStringList entetesClassementEpreuve(int numero)
+{
+    const Disposition *d = disposition(numero);
+    if (!d)
+        return {};
+    QStringList entetes{QStringLiteral("  Classement  "), QStringLiteral("Total\npoints"),
+                        QStringLiteral("Nom"), QStringLiteral("Prénom")};
+    for (const ColonneEpreuve &c : d->colonnes)
+        entetes << QString::fromUtf8(c.entete);
+    entetes << d->enteteOrvik;
+    if (d->etatDeVol)
+        entetes << QStringLiteral("Etat\nde vol");
+    entetes << QStringLiteral("Club");
+    return entetes;
+}
+
+void remplirClassementEpreuve(QStandardItemModel &modele, const Epreuve &e, int numero)
+{
+    modele.clear();
+    const Disposition *d = disposition(numero);
+    if (!d) {
+        modele.setRowCount(LignesLibres);
+        return;
+    }
+    const QStringList entetes = entetesClassementEpreuve(numero);
+    modele.setColumnCount(entetes.size());
+    modele.setRowCount(32);
+    modele.setHorizontalHeaderLabels(entetes);
+
+    QVector<Evaluation> lignes;
+    for (const Serie &s : e.series)
+        lignes += s.evaluations;
+    if (numero == 1)
+        std::stable_sort(lignes.begin(), lignes.end(), ordreStatique);
+    else
+        std::stable_sort(lignes.begin(), lignes.end(),
+                         [](const Evaluation &a, const Evaluation &b) { return ordreClassement(a, b); });
+
+    QVector<int> totaux;
+    totaux.reserve(lignes.size());
+    for (const Evaluation &ev : lignes)
+        totaux << ev.TotalPts;
+    const Rangs rangs = attribuerRangs(totaux);
+
+    for (int ligne = 0; ligne < lignes.size(); ++ligne) {
+        const Evaluation &ev = lignes.at(ligne);
+        // A group's first row is the one ranked at its own position.
+        const bool premierDuGroupe = rangs.rangs.at(ligne) == ligne + 1;
+        const QVariant rang = premierDuGroupe ? QVariant(rangs.rangs.at(ligne))
+                                              : QVariant(rangs.libelles.at(ligne));
+        int colonne = 0;
+        modele.setItem(ligne, colonne++, cellule(rang, true, Magenta));
+        modele.setItem(ligne, colonne++, cellule(ev.TotalPts, true, Bleu));
+        modele.setItem(ligne, colonne++, cellule(ev.Nom + QStringLiteral("  ")));
+        modele.setItem(ligne, colonne++, cellule(ev.Prenom + QStringLiteral("  ")));
+        for (const ColonneEpreuve &c : d->colonnes) {
+            auto *item = new QStandardItem;  // keeps the default flags
+            item->setData(c.valeur(ev), Qt::DisplayRole);
+            item->setTextAlignment(Centre);
+            item->setForeground(Bleu);
+            modele.setItem(ligne, colonne++, item);
+        }
+        modele.setItem(ligne, colonne++, cellule(ev.Orvik, true));
+        if (d->etatDeVol)
+            modele.setItem(ligne, colonne++, celluleEtatDeVol(ev.EtatDeVol));
+        modele.setItem(ligne, colonne++, cellule(ev.Club));
+    }
+    // Twelve blank rows after the last competitor, however many there are.
+    modele.setRowCount(lignes.size() + LignesLibres);
+}
+
+QString styleClassement()
+{
+    return QStringLiteral("QHeaderView::section { background-color:#F3F3F3 }"
+                          "QTableView { alternate-background-color:#E0FFE0; background:white }");
+}

@@ -1,0 +1,116 @@
+#include "classement_general.h"
+
+#include "classement.h"
+
+#include <QHash>
+#include <algorithm>
+
+namespace {
+constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
+constexpr int LignesLibres = 12;
+const QColor Magenta(255, 0, 255);
+const QColor Bleu(0, 0, 255);
+
+int ClassementGeneral::*const champsEpreuves[NombreEpreuves] = {
+    &ClassementGeneral::PtsEpreuve1, &ClassementGeneral::PtsEpreuve2,
+    &ClassementGeneral::PtsEpreuve3, &ClassementGeneral::PtsEpreuve4,
+    &ClassementGeneral::PtsEpreuve5};
+
+QStandardItem *cellule(const QVariant &valeur, bool centre = false, const QColor &couleur = QColor())
+{
+    auto *item = new QStandardItem;
+    item->setData(valeur, Qt::DisplayRole);
+    item->setFlags(Qt::ItemIsEnabled);
+    if (centre)
+        item->setTextAlignment(Centre);
+    if (couleur.isValid())
+        item->setForeground(couleur);
+    return item;
+}
+}  // namespace
+
+QVector<ClassementGeneral> calculerClassementGeneral(const QVector<Epreuve> &epreuves)
+{
+    QVector<ClassementGeneral> classement;
+    if (epreuves.isEmpty())
+        return classement;
+
+    QHash<int, int> premierRecord;  // competitor number -> index of his first record
+    for (const Serie &s : epreuves.first().series)
+        for (const Evaluation &ev : s.evaluations) {
+            ClassementGeneral c;
+            c.PtsEpreuve1 = ev.TotalPts;
+            c.TotalPts = ev.TotalPts;
+            c.Orvik = ev.Orvik;
+            c.Club = ev.Club;
+            c.Nom = ev.Nom;
+            c.Prenom = ev.Prenom;
+            if (!premierRecord.contains(ev.Orvik))
+                premierRecord.insert(ev.Orvik, classement.size());
+            classement << c;
+        }
+
+    for (int k = 1; k < epreuves.size() && k < NombreEpreuves; ++k)
+        for (const Serie &s : epreuves.at(k).series)
+            for (const Evaluation &ev : s.evaluations) {
+                const auto trouve = premierRecord.constFind(ev.Orvik);
+                if (trouve == premierRecord.constEnd())
+                    continue;
+                ClassementGeneral &c = classement[*trouve];
+                c.*champsEpreuves[k] = ev.TotalPts;
+                c.TotalPts += ev.TotalPts;
+            }
+
+    std::stable_sort(classement.begin(), classement.end(),
+                     [](const ClassementGeneral &a, const ClassementGeneral &b) {
+                         return ordreClassement(a, b);
+                     });
+    QVector<int> totaux;
+    totaux.reserve(classement.size());
+    for (const ClassementGeneral &c : classement)
+        totaux << c.TotalPts;
+    const Rangs rangs = attribuerRangs(totaux);
+    for (int i = 0; i < classement.size(); ++i)
+        classement[i].Classement = rangs.libelles.at(i);
+    return classement;
+}
+
+QString titreClassementGeneral(const QVector<Epreuve> &epreuves)
+{
+    bool finale = !epreuves.isEmpty();
+    for (const Epreuve &e : epreuves)
+        finale = finale && e.EpreuveTerminee;
+    return finale ? QStringLiteral("Classement Général de la Orvik's Cup")
+                  : QStringLiteral("Classement Général provisoire de la Orvik's Cup");
+}
+
+QStringList entetesClassementGeneral()
+{
+    return {QStringLiteral("Classement"), QStringLiteral("Total\npoints"), QStringLiteral("Nom"),
+            QStringLiteral("Prénom"),     QStringLiteral("Orvik\nn°"),     QStringLiteral("Ep.\n 1"),
+            QStringLiteral("Ep.\n 2"),    QStringLiteral("Ep.\n 3"),       QStringLiteral("Ep.\n 4"),
+            QStringLiteral("Ep.\n 5"),    QStringLiteral("Club")};
+}
+
+void remplirClassementGeneral(QStandardItemModel &modele,
+                              const QVector<ClassementGeneral> &classement)
+{
+    modele.clear();
+    const QStringList entetes = entetesClassementGeneral();
+    modele.setColumnCount(entetes.size());
+    modele.setRowCount(32);
+    modele.setHorizontalHeaderLabels(entetes);
+    for (int ligne = 0; ligne < classement.size(); ++ligne) {
+        const ClassementGeneral &c = classement.at(ligne);
+        int colonne = 0;
+        modele.setItem(ligne, colonne++, cellule(c.Classement, true, Magenta));
+        modele.setItem(ligne, colonne++, cellule(c.TotalPts, true, Bleu));
+        modele.setItem(ligne, colonne++, cellule(c.Nom + QStringLiteral("  ")));
+        modele.setItem(ligne, colonne++, cellule(c.Prenom + QStringLiteral("  ")));
+        modele.setItem(ligne, colonne++, cellule(c.Orvik, true));
+        for (int ClassementGeneral::*champ : champsEpreuves)
+            modele.setItem(ligne, colonne++, cellule(c.*champ, true, Bleu));
+        modele.setItem(ligne, colonne++, cellule(c.Club));
+    }
+    modele.setRowCount(classement.size() + LignesLibres);
+}

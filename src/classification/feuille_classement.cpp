@@ -1,0 +1,65 @@
+// Main window: the classification page of the Events tab (each event and the whole cup).
+#include "app/feuille.h"
+#include "ui_feuillemain.h"
+
+#include "classification/classement_epreuve.h"
+#include "classification/classement_general.h"
+#include "competition/arbre_epreuves.h"
+#include "data/etat.h"
+
+#include <QStandardItemModel>
+
+QStandardItemModel *Feuille::nouveauModeleClassement()
+{
+    QTableView *vue = ui->mainTabEpreuvesClassementTableView;
+    QAbstractItemModel *ancienModele = vue->model();
+    QItemSelectionModel *ancienneSelection = vue->selectionModel();
+    auto *modele = new QStandardItemModel(this);
+    vue->setModel(modele);
+    delete ancienneSelection;
+    delete ancienModele;
+    return modele;
+}
+
+void Feuille::afficherClassementEpreuve(int numero)
+{
+    const Epreuve epreuve = etat().epreuves.value(numero - 1);
+    ui->mainTabEpreuvesClassementTitre2Label->setText(titreClassementEpreuve(epreuve, numero));
+    ui->mainTabEpreuvesClassementTitre1Label->setText(ArbreEpreuves::nomEpreuve(numero - 1));
+    remplirClassementEpreuve(*nouveauModeleClassement(), epreuve, numero);
+    ui->mainTabEpreuvesClassementTableView->resizeColumnsToContents();
+    ui->mainTabEpreuvesClassementTableView->setStyleSheet(styleClassement());
+}
+
+void Feuille::mainTabEpreuve1ClassementFinalAfficherTableViewSlot() { afficherClassementEpreuve(1); }
+void Feuille::mainTabEpreuve2ClassementFinalAfficherTableViewSlot() { afficherClassementEpreuve(2); }
+void Feuille::mainTabEpreuve3ClassementFinalAfficherTableViewSlot() { afficherClassementEpreuve(3); }
+void Feuille::mainTabEpreuve4ClassementFinalAfficherTableViewSlot() { afficherClassementEpreuve(4); }
+void Feuille::mainTabEpreuve5ClassementFinalAfficherTableViewSlot() { afficherClassementEpreuve(5); }
+
+void Feuille::mainTabEpreuvesClassementTableViewSlot(const QModelIndex &)
+{
+    // The arrow keys keep moving in the tree after a look at the table.
+    ui->mainTabEpreuvesTreeView->setFocus(Qt::OtherFocusReason);
+}
+
+void Feuille::calculClassementGeneral()
+{
+    etat().classementGeneral = calculerClassementGeneral(etat().epreuves);
+}
+
+void Feuille::mainTabEpreuvesClassementGeneralAfficherTableViewSlot()
+{
+    ui->mainTabEpreuvesClassementTitre2Label->setText(titreClassementGeneral(etat().epreuves));
+    ui->mainTabEpreuvesClassementTitre1Label->setText(QStringLiteral("Orvik's Cup"));
+    calculClassementGeneral();
+    remplirClassementGeneral(*nouveauModeleClassement(), etat().classementGeneral);
+    ui->mainTabEpreuvesClassementTableView->resizeColumnsToContents();
+    ui->mainTabEpreuvesClassementTableView->setStyleSheet(styleClassement());
+}
+
+void Feuille::mainTabEpreuvesClassemenGeneralToolButtonSlot()
+{
+    if (modeleArbre)
+        ouvrirElementArbre(ArbreEpreuves::indexEpreuves(*modeleArbre));
+}

@@ -1,0 +1,242 @@
+// Marks pages and classification pages driven through the main window.
+#include "commun/environnement_test_gui.h"
+#include "app/boite_question.h"
+#include "app/chemins.h"
+#include "app/feuille.h"
+#include "data/etat.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+namespace {
+Participant participant(int orvik, const QString &nom, int serie)
+{
+    Participant p;
+    p.Orvik = orvik;
+    p.Nom = nom;
+    p.Prenom = QStringLiteral("P");
+    p.Serie = serie;
+    return p;
+}
+}  // namespace
+
+class TestFeuilleNotes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> documents;
+    std::unique_ptr<Feuille> feuille;
+
+    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
+    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
+    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
+    QString page() { return enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(); }
+    QAbstractItemModel *table(const char *nom) { return enfant<QTableView>(*feuille, nom)->model(); }
+    QToolButton *bouton(const char *nom) { return enfant<QToolButton>(*feuille, nom); }
+    void ouvrir(const QModelIndex &index)
+    {
+        QVERIFY(index.isValid());
+        arbre()->setCurrentIndex(index);
+        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
+    }
+    void coefficient(const char *nom, int valeur)
+    {
+        enfant<QSpinBox>(*feuille, (QByteArray("mainTabOptionsCoefficients") + nom + "SpinBox").constData())->setValue(valeur);
+    }
+
+    // Three series in events 1 and 2: 1, 2 and 3 competitors.
+    void demarrer()
+    {
+        const int series[] = {1, 2, 2, 3, 3, 3};
+        for (int i = 0; i < 6; ++i)
+            etat().participants << participant(i + 1, QStringLiteral("NOM%1").arg(i + 1), series[i]);
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        bouton("mainTabSeriesStartToolButton")->click();
+        BoiteQuestion::historique();
+    }
+
+private slots:
+    void init()
+    {
+        documents = std::make_unique<QTemporaryDir>();
+        etat().reinitialiser();
+        etat().dossierCoupe = dossierCoupePour(documents->path());
+        etat().dossierFichiers = etat().dossierCoupe;
+        BoiteQuestion::reinitialiser();
+        feuille = std::make_unique<Feuille>();
+        feuille->resize(1300, 900);
+        feuille->show();
+        QVERIFY(QTest::qWaitForWindowExposed(feuille.get()));
+        demarrer();
+    }
+    void cleanup() { feuille.reset(); }
+
+    void notesStatiques()
+    {
+        ouvrir(itemSerie(0, 1));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuve1PageWidget"));
+        QAbstractItemModel *m = table("mainTabEpreuve1TableView");
+        QCOMPARE(m->columnCount(), 14);
+        QCOMPARE(m->rowCount(), 2 + 12);
+        m->setData(m->index(0, 4), QStringLiteral("7"));
+        m->setData(m->index(0, 13), QStringLiteral("1"));
+        const Evaluation &ev = etat().epreuves.at(0).series.at(1).evaluations.at(0);
+        QCOMPARE(ev.Critere2, 3);
+        QCOMPARE(ev.Critere11, 5);
+        QCOMPARE(ev.TotalPts, 8);
+        QCOMPARE(m->index(0, 2).data().toInt(), 8);
+        QCOMPARE(m->index(0, 4).data().toString(), QStringLiteral("3"));
+        m->setData(m->index(5, 4), QStringLiteral("2"));  // a spare row
+        QVERIFY(m->index(5, 4).data().toString().isEmpty());
+
+        // Three series: judges 4 to 10 cannot be chosen.
+        for (int k = 0; k < 10; ++k)
+            QCOMPARE(bouton(qPrintable(QStringLiteral("mainTabEpreuve1Juge%1ToolButton").arg(k)))->isEnabled(), k < 3);
+    }
+
+    void finirLesSeriesStatiques()
+    {
+        QToolButton *juge1 = bouton("mainTabEpreuve1Juge0ToolButton");
+        juge1->setChecked(true);
+        for (int s = 0; s < 3; ++s) {
+            ouvrir(itemSerie(0, s));
+            BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+            bouton("mainTabEpreuve1TerminerEpreuveToolButton")->click();
+            QVERIFY(etat().epreuves.at(0).series.at(s).SerieTerminee);
+            // Judges stay chosen while event 1 is open; the reopening after the last series
+            // finds it finished and releases them.
+            QCOMPARE(juge1->isChecked(), s < 2);
+        }
+        // Never named: the save gave the cup a name instead of writing a hidden ".xml".
+        QVERIFY(!etat().fichierCoupe.isEmpty());
+        QVERIFY(QFile::exists(etat().fichierCoupe));
+        QCOMPARE(enfant<QLabel>(*feuille, "mainTabEpreuvesInfoLabel")->text(), QStringLiteral("> Fichier enregistré ..."));
+        QVERIFY(etat().epreuves.at(0).EpreuveTerminee);
+        QCOMPARE(arbre()->currentIndex(), itemSerie(0, 2));
+        juge1->setChecked(true);
+        ouvrir(itemEpreuve(0));  // any click while event 1 is finished unchecks its judges
+        QVERIFY(!juge1->isChecked());
+
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Non);
+        ouvrir(itemSerie(0, 0));
+        bouton("mainTabEpreuve1ResetEpreuveToolButton")->click();
+        QVERIFY(etat().epreuves.at(0).series.at(0).SerieTerminee);
+        etat().epreuves[0].series[0].evaluations[0].Critere4 = 3;
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        bouton("mainTabEpreuve1ResetEpreuveToolButton")->click();
+        QVERIFY(!etat().epreuves.at(0).series.at(0).SerieTerminee);
+        QCOMPARE(etat().epreuves.at(0).series.at(0).evaluations.at(0).Critere4, 0);
+    }
+
+    void jugesSimules()
+    {
+        enfant<QCheckBox>(*feuille, "mainTabOptionsSimulationCheckBox")->setChecked(true);
+        ouvrir(itemSerie(0, 0));
+        bouton("mainTabEpreuve1Juge2ToolButton")->click();  // "Juge 3" marks series 3
+        QCOMPARE(etat().serieCourante, 2);
+        QCOMPARE(arbre()->currentIndex(), itemSerie(0, 2));
+        for (const Evaluation &ev : etat().epreuves.at(0).series.at(2).evaluations) {
+            QVERIFY(ev.Critere1 >= 0 && ev.Critere1 <= 1 && ev.Critere10 >= 0 && ev.Critere10 <= 4);
+            QVERIFY(ev.Critere11 == 0 || ev.Critere11 == 5);
+            QCOMPARE(ev.TotalPts, ev.Critere1 + ev.Critere2 + ev.Critere3 + ev.Critere4 + ev.Critere5
+                                      + ev.Critere6 + ev.Critere7 + ev.Critere8 + ev.Critere9
+                                      + ev.Critere10 + ev.Critere11);
+        }
+        bouton("mainTabEpreuve1Juge2ToolButton")->click();
+        for (const Evaluation &ev : etat().epreuves.at(0).series.at(2).evaluations)
+            QCOMPARE(ev.TotalPts, 0);
+    }
+
+    void notesDeVolAvecLesCoefficients()
+    {
+        coefficient("Baguette", 10);
+        coefficient("TouchAndGo", 5);
+        coefficient("Decollage", 20);
+        arbre()->expand(itemEpreuve(1));
+        ouvrir(itemSerie(1, 2));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuvesPageWidget"));
+        QCOMPARE(enfant<QLabel>(*feuille, "mainTabEpreuvesTitreLabel")->text(), QStringLiteral("Baguettes"));
+        QAbstractItemModel *m = table("mainTabEpreuvesTableView");
+        QCOMPARE(m->columnCount(), 8);
+        m->setData(m->index(1, 5), QStringLiteral("3"));
+        m->setData(m->index(1, 6), QStringLiteral("2"));
+        auto *vue = enfant<QTableView>(*feuille, "mainTabEpreuvesTableView");
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(m->index(1, 3)).center());
+        const Evaluation &ev = etat().epreuves.at(1).series.at(2).evaluations.at(1);
+        QVERIFY(ev.Decollage);
+        QCOMPARE(ev.TotalPts, 60);
+        QCOMPARE(m->index(1, 4).data().toInt(), 60);
+        // Coefficients are read when a mark changes; stored totals stay.
+        coefficient("Baguette", 50);
+        QCOMPARE(etat().epreuves.at(1).series.at(2).evaluations.at(1).TotalPts, 60);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(m->index(1, 3)).center());
+        QCOMPARE(etat().epreuves.at(1).series.at(2).evaluations.at(1).TotalPts, 3 * 50 + 2 * 5);
+        m->setData(m->index(1, 6), QStringLiteral("-3"));
+        QCOMPARE(etat().epreuves.at(1).series.at(2).evaluations.at(1).TouchAndGo, 0);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(m->index(0, 7)).center());
+        QVERIFY(!etat().epreuves.at(1).series.at(2).evaluations.at(0).EtatDeVol);
+
+        // Tab from the last typed cell of the last competitor goes to the first competitor.
+        vue->setFocus();
+        vue->setCurrentIndex(m->index(2, 6));
+        QTest::keyClick(vue, Qt::Key_Tab);
+        QCOMPARE(vue->currentIndex(), m->index(0, 5));
+    }
+
+    void jugeSimuleDeVol()
+    {
+        enfant<QCheckBox>(*feuille, "mainTabOptionsSimulationCheckBox")->setChecked(true);
+        arbre()->expand(itemEpreuve(1));
+        ouvrir(itemSerie(1, 2));
+        QToolButton *juge = bouton("mainTabEpreuvesJuge2ToolButton");
+        juge->click();
+        QVERIFY(juge->isChecked());
+        int marques = 0;
+        for (const Evaluation &ev : etat().epreuves.at(1).series.at(2).evaluations)
+            marques += ev.TouchAndGo + ev.Baguettes;
+        QCOMPARE(marques, 1);
+        // The marked competitor now leads the series and the table shows it first.
+        const Evaluation &premier = etat().epreuves.at(1).series.at(2).evaluations.at(0);
+        QVERIFY(premier.TotalPts > 0);
+        QCOMPARE(table("mainTabEpreuvesTableView")->index(0, 1).data().toInt(), premier.Orvik);
+        QTRY_VERIFY_WITH_TIMEOUT(!juge->isChecked(), 2500);
+        // The chronometer is not running: the chain draws no further judge.
+        QTest::qWait(1200);
+        marques = 0;
+        for (const Evaluation &ev : etat().epreuves.at(1).series.at(2).evaluations)
+            marques += ev.TouchAndGo + ev.Baguettes;
+        QCOMPARE(marques, 1);
+    }
+
+    void pagesDeClassement()
+    {
+        etat().epreuves[1].series[2].evaluations[0].TotalPts = 40;
+        etat().epreuves[1].series[2].evaluations[1].TotalPts = 40;
+        etat().epreuves[0].series[0].evaluations[0].TotalPts = 12;
+        ouvrir(itemEpreuve(1));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuvesClassementPageWidget"));
+        QCOMPARE(enfant<QLabel>(*feuille, "mainTabEpreuvesClassementTitre2Label")->text(),
+                 QStringLiteral("Classement provisoire de l'épreuve 2"));
+        QCOMPARE(enfant<QLabel>(*feuille, "mainTabEpreuvesClassementTitre1Label")->text(), QStringLiteral("Baguettes"));
+        QAbstractItemModel *m = table("mainTabEpreuvesClassementTableView");
+        QCOMPARE(m->columnCount(), 9);
+        QCOMPARE(m->rowCount(), 6 + 12);
+        QCOMPARE(m->index(1, 0).data().toString(), QStringLiteral("1 ex aequo"));
+
+        bouton("mainTabEpreuvesClassemenGeneralToolButton")->click();
+        QCOMPARE(arbre()->currentIndex().data().toString(), QStringLiteral("Epreuves"));
+        QCOMPARE(etat().epreuveCourante, -1);
+        QCOMPARE(enfant<QLabel>(*feuille, "mainTabEpreuvesClassementTitre2Label")->text(),
+                 QStringLiteral("Classement Général provisoire de la Orvik's Cup"));
+        QCOMPARE(etat().classementGeneral.size(), 6);
+        QCOMPARE(etat().classementGeneral.at(0).TotalPts, 40);
+        QCOMPARE(table("mainTabEpreuvesClassementTableView")->columnCount(), 11);
+    }
+};
+
+ORVIK_TEST_MAIN_GUI(TestFeuilleNotes)
+#include "test_feuille_notes.moc"

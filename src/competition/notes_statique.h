@@ -41,7 +41,8 @@ void remplir(QStandardItemModel &modele, const Serie &serie);
 
 // Writes the edit of (ligne, colonne) through to the series: the mark is bounded, stored,
 // rewritten in the cell, and the total rewritten in its column. An edit in a spare row is
-// erased. True when a record changed.
+// erased; a row whose competitor has left the series keeps its text. Columns other than the
+// criteria change nothing. True when a record changed.
 bool ecrireNote(QStandardItemModel &modele, int ligne, int colonne, Serie &serie);
 
 // Where the Tab key goes from (ligne, colonne): the next criterion, wrapping to the first

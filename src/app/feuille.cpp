@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMediaPlaylist>
 #include <QShortcut>
 #include <QTableView>
 #include <QTimer>
@@ -38,7 +39,21 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
 
     connecterSignaux();
 
+    // Music: player and looping play list (step 14 of start-up).
+    lecteurMusique = new QMediaPlayer;
+    connect(lecteurMusique, &QMediaPlayer::currentMediaChanged, this,
+            &Feuille::audioMediaPlayerCurrentMediaChangedSlot);
+    connect(lecteurMusique, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            &Feuille::audioMediaPlayerErrorSlot);
+    connect(lecteurMusique, &QMediaPlayer::durationChanged, this,
+            &Feuille::audioMediaPlayerDurationChangedSlot);
+    connect(lecteurMusique, &QMediaPlayer::mediaStatusChanged, this, &Feuille::mediaStatusChangedSlot);
+    listeLecture = new QMediaPlaylist;
+    listeLecture->setPlaybackMode(QMediaPlaylist::Loop);
+    lecteurMusique->setPlaylist(listeLecture);
+
     mainTabEpreuvesMainTreeViewAfficherSlot();
+    audioAfficherTableViewSlot();
 }
 
 Feuille::~Feuille()
@@ -132,6 +147,30 @@ void Feuille::connecterSignaux()
             &Feuille::mainTabEpreuve1TerminerEpreuveToolButtonSlot);
     for (QToolButton *juge : jugesStatique())
         connect(juge, &QToolButton::clicked, this, &Feuille::mainTabEpreuve1JugeToolButtonSlot);
+    connect(ui->mainTabEpreuvesChronoResetToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesChronoResetToolButtonSlot);
+    connect(ui->mainTabEpreuvesChronoStartToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesChronoStartToolButtonSlot);
+    connect(ui->mainTabEpreuvesDecollageToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesDecollageToolButtonSlot);
+    connect(ui->mainTabEpreuvesResetEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot);
+    connect(ui->mainTabEpreuvesTerminerEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesTerminerEpreuveToolButtonSlot);
+
+    connect(ui->mainTabAudioMaJToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioMaJToolButtonSlot);
+    connect(ui->mainTabAudioDirectoryToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabAudioDirectoryToolButtonSlot);
+    connect(ui->mainTabAudioPlayToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioPlayToolButtonSlot);
+    connect(ui->mainTabAudioStopToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioStopToolButtonSlot);
+    connect(ui->mainTabAudioPauseToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabAudioPauseToolButtonSlot);
+    connect(ui->mainTabAudioDureeToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioDureeToolButtonSlot);
+    connect(ui->mainTabAudioVolumeHorizontalSlider, &QSlider::valueChanged, this,
+            &Feuille::mainTabAudioVolumeHorizontalSliderSlot);
+    connect(ui->mainTabAudioVolumeHorizontalSlider, &QSlider::sliderMoved, this,
+            &Feuille::mainTabAudioVolumeHorizontalSliderSlot);
+
     auto *tabEpreuve1 = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabEpreuve1TableView, nullptr,
                                       nullptr, Qt::WindowShortcut);
     connect(tabEpreuve1, &QShortcut::activated, this, &Feuille::mainTabEpreuve1ShortcutSlot);

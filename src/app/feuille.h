@@ -7,12 +7,14 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QMediaPlayer>
 #include <QPixmap>
 
 namespace Ui {
 class feuillemain;
 }
 class ModelTableTri;
+class QMediaPlaylist;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
@@ -38,6 +40,16 @@ public:
     bool enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde);
     bool chargerXmlCoupeDesOrvik(QString &chemin);
     TriParticipants triParticipantsChoisi() const;
+    // End of a series by the time limit: run by the remote-control polling once the remaining
+    // time has read "00:00" long enough. Does nothing on a series already ended.
+    void terminerSerieParLeTemps();
+
+    // Event sounds: each pauses the music while it plays.
+    void jouerSonDecollage();
+    void jouerSonFin();
+    // Stops the take-off sound if it plays; music paused for a sound resumes.
+    void arreterSonDecollage();
+
     // Participant lists.
     void chargerCsvParticipants(QString fichier);
     void enregistrerCsvParticipants(QString fichier);
@@ -131,6 +143,35 @@ public slots:
     void mainTabEpreuvesClassementGeneralAfficherTableViewSlot();
     void mainTabEpreuvesClassemenGeneralToolButtonSlot();
 
+    // Event run: chronometer and end of a series
+    void mainTabEpreuvesDecollageToolButtonSlot();
+    void mainTabEpreuvesChronoStartToolButtonSlot();
+    void mainTabEpreuvesChronoResetToolButtonSlot();
+    void mainTabEpreuvesResetOkSlot();
+    void mainTabEpreuvesHorlogeSlot();
+    void mainTabEpreuvesPause1Slot();
+    void mainTabEpreuvesPause2Slot();
+    void mainTabEpreuvesTerminerEpreuveToolButtonSlot();
+    void mainTabEpreuvesResetEpreuveToolButtonSlot();
+    void mainTabEpreuvesFinEpreuveSlot();
+
+    // Audio tab and event sounds
+    void audioAfficherTableViewSlot();
+    void mainTabAudioMaJToolButtonSlot();
+    void mainTabAudioPlayToolButtonSlot();
+    void mainTabAudioPauseToolButtonSlot();
+    void mainTabAudioStopToolButtonSlot();
+    void mainTabAudioTableViewDoubleClickedSlot(const QModelIndex &index);
+    void mainTabAudioVolumeHorizontalSliderSlot(int volume);
+    void mainTabAudioDureeToolButtonSlot();
+    void mainTabAudioDirectoryToolButtonSlot();
+    void audioMediaPlayerCurrentMediaChangedSlot();
+    void audioMediaPlayerDurationChangedSlot(qint64 duree);
+    void audioMediaPlayerErrorSlot(QMediaPlayer::Error error);
+    void mediaStatusChangedSlot(QMediaPlayer::MediaStatus status);
+    void mainTabEpreuveRunMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status);
+    void mainTabEpreuveFinMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status);
+
     // Preparation page
     void mainTabEpreuvesTriConserverSeriesToolButtonSlot();
     void mainTabEpreuvesTriSeriesToolButtonSlot();
@@ -179,6 +220,14 @@ private:
     QTimer *horloge = nullptr;
     QStandardItemModel *modeleArbre = nullptr;
     ModelTableTri *modeleTri = nullptr;
+
+    // Music: the players live until the process ends.
+    QMediaPlayer *lecteurMusique = nullptr;
+    QMediaPlaylist *listeLecture = nullptr;
+    QStringList fichiersMusique;
+    int indexSondage = 0;
+    QMediaPlayer *lecteurDecollage = nullptr;
+    QMediaPlayer *lecteurFin = nullptr;
 
     QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
         iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,

@@ -28,6 +28,9 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     EtatCoupe &e = etat();
     e.chronoTimer.start();
     e.chronoTimerPause.invalidate();
+    tickChrono = new QTimer(this);
+    tickChrono->setSingleShot(true);
+    connect(tickChrono, &QTimer::timeout, this, &Feuille::mainTabEpreuvesHorlogeSlot);
 
     e.epreuves = epreuvesVides();
     e.couleursSeries = couleursSeriesParDefaut();
@@ -58,7 +61,13 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
 
 Feuille::~Feuille()
 {
-    // Grid models are children of the window; only the form is owned by pointer.
+    // Grid models are children of the window; the form and the players are owned by pointer.
+    for (QMediaPlayer *lecteur : {lecteurMusique, lecteurDecollage, lecteurFin})
+        if (lecteur) {
+            lecteur->stop();
+            delete lecteur;
+        }
+    delete listeLecture;
     delete ui;
 }
 

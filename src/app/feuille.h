@@ -3,11 +3,13 @@
 // subsystems' plain functions. The implementation is split by subsystem
 // (src/<subsystem>/feuille_<subsystem>.cpp).
 #include "app/parametres.h"
+#include "competition/chronometre.h"
 #include "data/fichier_coupe.h"
 
 #include <QIcon>
 #include <QMainWindow>
 #include <QMediaPlayer>
+#include <QPageLayout>
 #include <QPixmap>
 
 namespace Ui {
@@ -15,6 +17,7 @@ class feuillemain;
 }
 class ModelTableTri;
 class QMediaPlaylist;
+class QPrinter;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
@@ -22,6 +25,7 @@ class QTimer;
 
 class Feuille : public QMainWindow {
     Q_OBJECT
+    friend struct AccesLecteursAudio;  // the audio tests look at the players
 
 public:
     explicit Feuille(QWidget *parent = nullptr);
@@ -53,6 +57,11 @@ public:
     // Participant lists.
     void chargerCsvParticipants(QString fichier);
     void enregistrerCsvParticipants(QString fichier);
+
+signals:
+    // The end of a series asks for its classification on paper, on a printer already set up
+    // (A4, high resolution, the print-outs' orientation, document name).
+    void impressionClassementSerieDemandee(QPrinter *imprimante);
 
 public slots:
     void mainHorlogeSlot();
@@ -213,6 +222,7 @@ private:
     void activerJugesStatique();
     void afficherNotesVol(int epreuve);
     void modifierNoteVol(int epreuve, const QModelIndex &index);
+    void afficherChrono();
     void cliquerNoteVol(int epreuve, const QModelIndex &index);
     void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
 
@@ -220,6 +230,11 @@ private:
     QTimer *horloge = nullptr;
     QStandardItemModel *modeleArbre = nullptr;
     ModelTableTri *modeleTri = nullptr;
+
+    // Flight slot: one single-shot tick timer, so a resume never starts a second chain.
+    Chronometre chrono{etat()};
+    QTimer *tickChrono = nullptr;
+    QPageLayout::Orientation orientationImpression = QPageLayout::Portrait;
 
     // Music: the players live until the process ends.
     QMediaPlayer *lecteurMusique = nullptr;

@@ -105,6 +105,7 @@ void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelInde
     case Page::NotesEpreuves2a5:
         pages->setCurrentWidget(ui->mainTabEpreuvesPageWidget);
         afficherNotesVol(d.epreuve);
+        mainTabEpreuvesChronoResetToolButtonSlot();
         // Remote controls: reset, then pause, before the series starts.
         e.modbusInstructions << QStringLiteral("00100001000102BC01") << QStringLiteral("00100001000102BC02");
         break;

@@ -1,0 +1,210 @@
+#include "playlist_durees.h"
+
+#include "app/chemins.h"
+#include "data/ecriture_atomique.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryFile>
+#include <QTime>
+
+namespace PlaylistDurees {
+
+namespace {
+
+const QString cleTaille = QStringLiteral("/Taille");
+const QString cleDuree = QStringLiteral("/Duree");
+
+using Valeurs = QVector<QPair<QString, QVariant>>;
+
+// Every key of an INI file with its value; a missing file has none. QSettings keeps the files
+// it has seen in a cache that a file replaced within the same millisecond and at the same size
+// can fool, so it parses a private copy of the bytes instead. False when an existing file could
+// not be read.
+bool lireIni(const QString &chemin, Valeurs &valeurs)
+{
+    valeurs.clear();
+    if (!QFileInfo::exists(chemin))
+        return true;
+    QFile fichier(chemin);
+    if (!fichier.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = fichier.readAll();
+    QTemporaryFile copie(QDir::tempPath() + QStringLiteral("/PlayList-XXXXXX.ini"));
+    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush())
+        return false;
+    copie.close();
+    const QSettings s(copie.fileName(), QSettings::IniFormat);
+    for (const QString &cle : s.allKeys())
+        valeurs.append({cle, s.value(cle)});
+    return true;
+}
+}  // namespace
+
+QString fichierDurees(const QString &dossierCoupe)
+{
+    return dossierAppli(dossierCoupe) + QStringLiteral("/PlayList.ini");
+}
+
+QVector<Morceau> listerMorceaux(const QString &dossierAudio, const QString &fichierDurees)
+{
+    Valeurs valeurs;
+    lireIni(fichierDurees, valeurs);
+    QHash<QString, QVariant> stockees;
+    for (const auto &v : valeurs)
+        stockees.insert(v.first, v.second);
+
+    QVector<Morceau> morceaux;
+    const QFileInfoList entrees = QDir(dossierAudio).entryInfoList(
+        {QStringLiteral("*.*")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entree : entrees) {
+        Morceau m;
+        m.nom = entree.fileName();
+        m.taille = entree.size();
+        bool tailleLue = false, dureeLue = false;
+        const qint64 taille = stockees.value(m.nom + cleTaille).toString().toLongLong(&tailleLue);
+        const qint64 duree = stockees.value(m.nom + cleDuree).toString().toLongLong(&dureeLue);
+        if (tailleLue && dureeLue && taille == m.taille && duree > 0)
+            m.dureeMs = duree;
+        morceaux.append(m);
+    }
+    return morceaux;
+}
+
+bool enregistrerDurees(const QString &fichierDurees, const QVector<Morceau> &morceaux)
+{
+    // The entries of other files are kept, so a file that cannot be read is not rewritten.
+    Valeurs valeurs;
+    if (!lireIni(fichierDurees, valeurs))
+        return false;
+    QHash<QString, int> rangs;
+    for (int i = 0; i < valeurs.size(); ++i)
+        rangs.insert(valeurs.at(i).first, i);
+    const auto poser = [&valeurs, &rangs](const QString &cle, const QString &valeur) {
+        const int rang = rangs.value(cle, -1);
+        if (rang >= 0) {
+            valeurs[rang].second = valeur;
+        } else {
+            rangs.insert(cle, valeurs.size());
+            valeurs.append({cle, valeur});
+        }
+    };
+    for (const Morceau &m : morceaux) {
+        poser(m.nom + cleDuree, QString::number(m.dureeMs));
+        poser(m.nom + cleTaille, QString::number(m.taille));
+    }
+
+    // QSettings rewrites its file in place and reports success even on a full disk: it writes
+    // a draft, and the draft's bytes replace the file only once a copy of them, parsed afresh,
+    // gives back every value.
+    const QString dossier = QFileInfo(fichierDurees).absolutePath();
+    if (!QDir().mkpath(dossier))
+        return false;
+    const QString modele = dossier + QStringLiteral("/PlayList-XXXXXX.ini");
+    QTemporaryFile brouillon(modele), controle(modele);
+    if (!brouillon.open() || !controle.open())
+        return false;
+    brouillon.close();
+    {
+        QSettings s(brouillon.fileName(), QSettings::IniFormat);
+        for (const auto &v : valeurs)
+            s.setValue(v.first, v.second);
+        s.sync();
+        if (s.status() != QSettings::NoError)
+            return false;
+    }
+    QFile ecrit(brouillon.fileName());
+    if (!ecrit.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray octets = ecrit.readAll();
+    if (controle.write(octets) != octets.size() || !controle.flush())
+        return false;
+    controle.close();
+    const QSettings relu(controle.fileName(), QSettings::IniFormat);
+    if (relu.status() != QSettings::NoError || relu.allKeys().size() != valeurs.size())
+        return false;
+    for (const auto &v : valeurs)
+        if (relu.value(v.first) != v.second)
+            return false;
+    return ecrireFichierAtomique(fichierDurees, octets);
+}
+
+QString texteHeure(qint64 millisecondes)
+{
+    const int jour = 24 * 3600 * 1000;
+    const int dansLeJour = int(qMax<qint64>(0, millisecondes) % jour);
+    return QTime(0, 0).addMSecs(dansLeJour).toString(QStringLiteral("hh:mm:ss"));
+}
+
+QString texteDuree(qint64 millisecondes)
+{
+    return millisecondes > 0 ? texteHeure(millisecondes) : QStringLiteral("--:--:--");
+}
+
+QString texteTotal(qint64 millisecondes)
+{
+    return QStringLiteral("Playlist : ") + texteHeure(millisecondes);
+}
+
+qint64 dureeTotale(const QVector<Morceau> &morceaux)
+{
+    qint64 total = 0;
+    for (const Morceau &m : morceaux)
+        total += qMax<qint64>(0, m.dureeMs);
+    return total;
+}
+
+void remplirTable(QStandardItemModel &modele, const QVector<Morceau> &morceaux)
+{
+    modele.clear();
+    modele.setColumnCount(NombreColonnes);
+    modele.setHorizontalHeaderLabels({QStringLiteral("Fichier"), QStringLiteral("Durée"),
+                                      QStringLiteral("Durée ms"), QStringLiteral("Taille")});
+    for (const Morceau &m : morceaux) {
+        auto *fichier = new QStandardItem(m.nom);
+        fichier->setFlags(Qt::ItemIsEnabled);
+        auto *duree = new QStandardItem(texteDuree(m.dureeMs));
+        duree->setForeground(QColor(0, 0, 255));
+        duree->setTextAlignment(Qt::AlignCenter);
+        modele.appendRow({fichier, duree, new QStandardItem(QString::number(qMax<qint64>(0, m.dureeMs))),
+                          new QStandardItem(QString::number(m.taille))});
+    }
+}
+
+QVector<Morceau> morceauxDeLaTable(const QStandardItemModel &modele)
+{
+    QVector<Morceau> morceaux;
+    for (int ligne = 0; ligne < modele.rowCount(); ++ligne) {
+        Morceau m;
+        m.nom = modele.index(ligne, ColFichier).data().toString();
+        m.dureeMs = modele.index(ligne, ColDureeMs).data().toString().toLongLong();
+        m.taille = modele.index(ligne, ColTaille).data().toString().toLongLong();
+        morceaux.append(m);
+    }
+    return morceaux;
+}
+
+bool ecrireDuree(QStandardItemModel &modele, int ligne, qint64 dureeMs)
+{
+    if (ligne < 0 || ligne >= modele.rowCount() || modele.columnCount() < NombreColonnes)
+        return false;
+    const qint64 duree = qMax<qint64>(0, dureeMs);
+    modele.setData(modele.index(ligne, ColDuree), texteDuree(duree));
+    modele.setData(modele.index(ligne, ColDureeMs), QString::number(duree));
+    return true;
+}
+
+int prochainASonder(const QVector<Morceau> &morceaux, int depuis, int nombreMedias)
+{
+    const int fin = qMin(morceaux.size(), nombreMedias);
+    for (int ligne = qMax(0, depuis); ligne < fin; ++ligne)
+        if (morceaux.at(ligne).dureeMs <= 0)
+            return ligne;
+    return -1;
+}
+
+}  // namespace PlaylistDurees

@@ -1,0 +1,206 @@
+// Main window: the run of a flying series (take-off, chronometer, end of the series).
+#include "app/feuille.h"
+#include "ui_feuillemain.h"
+
+#include "app/boite_question.h"
+#include "classification/classement.h"
+#include "competition/arbre_epreuves.h"
+#include "data/etat.h"
+
+#include <QDebug>
+#include <QPrinter>
+#include <QTimer>
+
+namespace {
+const QString instructionReset = QStringLiteral("00100001000102BC01");
+const QString instructionRun = QStringLiteral("00100001000102BC04");
+}
+
+void Feuille::afficherChrono()
+{
+    const EtatCoupe &e = etat();
+    ui->mainTabEpreuvesChronoEcouleLabel->setText(texteMinutesSecondes(e.chronoEcoule));
+    ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
+}
+
+void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    ui->mainTabEpreuvesChronoStartToolButton->setChecked(false);
+    ui->mainTabEpreuvesDecollageToolButton->setChecked(false);
+    ui->mainTabEpreuvesSaveToolButton->setEnabled(true);
+    e.decollageDonne = false;
+    ui->mainTabEpreuvesChronoStartToolButton->setText(QStringLiteral("  START"));
+    ui->mainTabEpreuvesTreeView->setEnabled(true);
+    tickChrono->stop();
+
+    const Serie *serie = e.serieCouranteOuNul();
+    const bool terminee = serie && serie->SerieTerminee;
+    chrono.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, terminee);
+    if (terminee)
+        ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+    else
+        QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesResetOkSlot);
+    afficherChrono();
+    arreterSonDecollage();
+}
+
+void Feuille::mainTabEpreuvesResetOkSlot() { ui->mainTabEpreuvesChronoResetToolButton->setChecked(false); }
+
+void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    QToolButton *decollage = ui->mainTabEpreuvesDecollageToolButton;
+    const Serie *serie = e.serieCouranteOuNul();
+    if (!serie || serie->SerieTerminee || e.epreuveCourante < 1) {
+        decollage->setChecked(false);
+        return;
+    }
+    e.decollageDonne = decollage->isChecked();
+    if (ui->mainTabEpreuvesChronoStartToolButton->isChecked() || e.chronoRestant != 0) {
+        decollage->setChecked(true);
+        e.decollageDonne = true;
+        jouerSonDecollage();
+        ui->mainTabEpreuvesSaveToolButton->setEnabled(false);
+        e.modbusInstructions << instructionReset;
+    }
+}
+
+void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    QToolButton *start = ui->mainTabEpreuvesChronoStartToolButton;
+    if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()) {
+        start->setChecked(false);
+        return;
+    }
+    ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+    if (e.chronoRestant == 0) {
+        start->setChecked(false);
+        ui->mainTabEpreuvesTreeView->setEnabled(true);
+        return;
+    }
+    if (start->isChecked()) {
+        const Chronometre::Demarrage demarrage = chrono.demarrer(true);
+        if (demarrage == Chronometre::Demarrage::SansEffet || demarrage == Chronometre::Demarrage::Refuse)
+            return;  // a START repeated while running (a tablet, a double click) changes nothing
+        if (demarrage == Chronometre::Demarrage::Demarre)
+            e.modbusInstructions << instructionRun;
+        start->setText(QStringLiteral("  STOP"));
+        afficherInformation(QStringLiteral(">"));
+        mainTabEpreuvesHorlogeSlot();
+        ui->mainTabEpreuvesTreeView->setEnabled(false);
+        arreterSonDecollage();
+        jouerSonFin();
+    } else {
+        if (!chrono.arreter())
+            return;
+        start->setText(QStringLiteral("  START"));
+        tickChrono->stop();
+        afficherChrono();
+        QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
+        jouerSonFin();
+    }
+}
+
+void Feuille::mainTabEpreuvesHorlogeSlot()
+{
+    EtatCoupe &e = etat();
+    if (ui->mainTabEpreuvesChronoResetToolButton->isChecked()) {
+        ui->mainTabEpreuvesChronoStartToolButton->setChecked(false);
+        ui->mainTabEpreuvesChronoEcouleLabel->setText(QStringLiteral("00:00"));
+        ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoDuree));
+        return;
+    }
+    chrono.actualiser();
+    afficherChrono();
+    if (e.chronoRestant <= 0) {
+        jouerSonFin();
+        qDebug() << "Fin de l'épreuve";
+    }
+    if (ui->mainTabEpreuvesChronoStartToolButton->isChecked() && e.chronoRestant > 0)
+        tickChrono->start(100);
+}
+
+void Feuille::mainTabEpreuvesPause1Slot()
+{
+    for (QLabel *label : {ui->mainTabEpreuvesChronoEcouleLabel, ui->mainTabEpreuvesChronoRestantLabel})
+        label->setText(label->text().replace(QLatin1Char(':'), QLatin1Char(' ')));
+    QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause2Slot);
+}
+
+void Feuille::mainTabEpreuvesPause2Slot()
+{
+    afficherChrono();
+    if (!ui->mainTabEpreuvesChronoStartToolButton->isChecked() && etat().chronoEcoule > 0)
+        QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
+}
+
+void Feuille::terminerSerieParLeTemps()
+{
+    EtatCoupe &e = etat();
+    e.chronoRestant = 0;
+    Serie *serie = e.serieCouranteOuNul();
+    // A series already ended (by the time limit, by hand, or reopened for review) is not
+    // saved, printed and chained a second time.
+    if (e.epreuveCourante <= 0 || !serie || e.chronoEnPause == 2 || serie->SerieTerminee)
+        return;
+    serie->SerieTerminee = true;
+    e.chronoEnPause = 2;
+    const int epreuve = e.epreuveCourante;
+    mainTabEpreuvesMainTreeViewAfficherSlot();
+    ui->mainTabEpreuvesSaveToolButton->setEnabled(true);
+    ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, epreuve, e.serieCourante));
+    enregistrerCoupeEtSauvegarde();
+
+    if (ui->mainTabEpreuvesImprimerAutoCheckBox->isChecked()) {
+        QPrinter imprimante(QPrinter::HighResolution);
+        imprimante.setPageSize(QPageSize(QPageSize::A4));
+        imprimante.setPageOrientation(orientationImpression);
+        imprimante.setDocName(QStringLiteral("Orvik's Cup - Impression du classement de la série"));
+        emit impressionClassementSerieDemandee(&imprimante);
+    }
+    bool toutesTerminees = true;
+    for (const Serie &s : e.epreuves.at(epreuve).series)
+        toutesTerminees = toutesTerminees && s.SerieTerminee;
+    if (toutesTerminees)
+        QTimer::singleShot(3000, this, &Feuille::mainTabEpreuvesFinEpreuveSlot);
+}
+
+void Feuille::mainTabEpreuvesFinEpreuveSlot()
+{
+    if (modeleArbre && etat().epreuveCourante >= 0)
+        ouvrirElementArbre(ArbreEpreuves::indexEpreuve(*modeleArbre, etat().epreuveCourante));
+}
+
+void Feuille::mainTabEpreuvesTerminerEpreuveToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    Serie *serie = e.serieCouranteOuNul();
+    if (!serie || e.epreuveCourante < 1
+        || BoiteQuestion::demander(this, QStringLiteral("Voulez-vous terminer l'épreuve pour cette série ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
+    serie->SerieTerminee = true;
+    rouvrirSerieEtEnregistrer(e.epreuveCourante, e.serieCourante);
+}
+
+void Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot()
+{
+    EtatCoupe &e = etat();
+    Serie *serie = e.serieCouranteOuNul();
+    if (!serie || e.epreuveCourante < 1
+        || BoiteQuestion::demander(this, QStringLiteral("Attention : toutes les données de cette série "
+                                                        "seront effacées ; voulez-vous poursuivre ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
+    for (Evaluation &ev : serie->evaluations) {
+        ev.Baguettes = ev.Pylones = ev.Coupes = ev.LimboEnVol = ev.LimboEnLooping = 0;
+        ev.TouchAndGo = ev.TotalPts = 0;
+        ev.Decollage = false;
+        ev.EtatDeVol = true;
+    }
+    serie->SerieTerminee = false;
+    trierSerieEnCours();
+    rouvrirSerieEtEnregistrer(e.epreuveCourante, e.serieCourante);
+}

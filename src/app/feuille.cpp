@@ -1,8 +1,10 @@
 #include "feuille.h"
 #include "ui_feuillemain.h"
 
+#include "app/apres_affichage.h"
 #include "app/boite_question.h"
 #include "data/etat.h"
+#include "data/icones.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -42,7 +44,19 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
 
     connecterSignaux();
 
-    // Music: player and looping play list (step 14 of start-up).
+    // Music: the looping play list now, its player as soon as the window is up.
+    listeLecture = new QMediaPlaylist;
+    listeLecture->setPlaybackMode(QMediaPlaylist::Loop);
+    new ApresPremierAffichage(this, [this] { musique(); });
+
+    mainTabEpreuvesMainTreeViewAfficherSlot();
+    audioAfficherTableViewSlot();
+}
+
+QMediaPlayer *Feuille::musique()
+{
+    if (lecteurMusique)
+        return lecteurMusique;
     lecteurMusique = new QMediaPlayer;
     connect(lecteurMusique, &QMediaPlayer::currentMediaChanged, this,
             &Feuille::audioMediaPlayerCurrentMediaChangedSlot);
@@ -51,12 +65,9 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     connect(lecteurMusique, &QMediaPlayer::durationChanged, this,
             &Feuille::audioMediaPlayerDurationChangedSlot);
     connect(lecteurMusique, &QMediaPlayer::mediaStatusChanged, this, &Feuille::mediaStatusChangedSlot);
-    listeLecture = new QMediaPlaylist;
-    listeLecture->setPlaybackMode(QMediaPlaylist::Loop);
     lecteurMusique->setPlaylist(listeLecture);
-
-    mainTabEpreuvesMainTreeViewAfficherSlot();
-    audioAfficherTableViewSlot();
+    lecteurMusique->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
+    return lecteurMusique;
 }
 
 Feuille::~Feuille()
@@ -73,21 +84,22 @@ Feuille::~Feuille()
 
 void Feuille::chargerIcones()
 {
-    iconeFichier = QIcon(QStringLiteral(":/icones/fichier.png"));
-    iconeLedRouge = QIcon(QStringLiteral(":/icones/ledrouge.png"));
-    iconeLedVerte = QIcon(QStringLiteral(":/icones/ledvert.png"));
-    iconeOpen = QIcon(QStringLiteral(":/icones/open.png"));
-    iconeFileDirUp = QIcon(QStringLiteral(":/icones/filedirup.png"));
-    iconeActif = QIcon(QStringLiteral(":/icones/actif.png"));
-    iconeStatutBleu = QIcon(QStringLiteral(":/icones/statutbleu.png"));
-    iconeInactif = QIcon(QStringLiteral(":/icones/inactif.png"));
-    iconeStatutJaune = QIcon(QStringLiteral(":/icones/statutjaune.png"));
-    iconeStatutRouge = QIcon(QStringLiteral(":/icones/statutrouge.png"));
-    iconeStatutVert = QIcon(QStringLiteral(":/icones/statutvert.png"));
-    iconeVide = QIcon(QStringLiteral(":/icones/vide.png"));
-    imageVolLibre = QPixmap(QStringLiteral(":/icones/vol_libre.png"));
-    imageStatutRouge = QPixmap(QStringLiteral(":/icones/statutrouge.png"));
-    imageStatutVert = QPixmap(QStringLiteral(":/icones/statutvert.png"));
+    const auto charger = [](const char *nom) { return icone(QLatin1String(nom)); };
+    iconeFichier = charger("fichier");
+    iconeLedRouge = charger("ledrouge");
+    iconeLedVerte = charger("ledvert");
+    iconeOpen = charger("open");
+    iconeFileDirUp = charger("filedirup");
+    iconeActif = charger("actif");
+    iconeStatutBleu = charger("statutbleu");
+    iconeInactif = charger("inactif");
+    iconeStatutJaune = charger("statutjaune");
+    iconeStatutRouge = charger("statutrouge");
+    iconeStatutVert = charger("statutvert");
+    iconeVide = charger("vide");
+    imageVolLibre = image(QStringLiteral("vol_libre"));
+    imageStatutRouge = image(QStringLiteral("statutrouge"));
+    imageStatutVert = image(QStringLiteral("statutvert"));
 }
 
 void Feuille::connecterSignaux()

@@ -53,6 +53,9 @@ public:
     void jouerSonFin();
     // Stops the take-off sound if it plays; music paused for a sound resumes.
     void arreterSonDecollage();
+    // The music player, made on first use: starting the media back end is the slowest part
+    // of start-up, so the window shows first.
+    QMediaPlayer *musique();
 
     // Participant lists.
     void chargerCsvParticipants(QString fichier);

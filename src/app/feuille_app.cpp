@@ -1,5 +1,6 @@
 // Main window: clock, tab changes, settings and the Options tab's own buttons.
 #include "feuille.h"
+#include "data/icones.h"
 #include "ui_feuillemain.h"
 
 #include "app/chemins.h"
@@ -157,7 +158,7 @@ void Feuille::mainTabOptionsSaveToolButtonSlot()
 
 void Feuille::mainTabOptionsSaveOkSlot()
 {
-    ui->mainTabOptionsSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+    ui->mainTabOptionsSaveToolButton->setIcon(icone(QStringLiteral("save")));
 }
 
 void Feuille::mainTabOptionsOpenToolButtonSlot() { chargerParametres(); }

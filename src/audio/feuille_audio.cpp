@@ -131,45 +131,45 @@ void Feuille::mainTabAudioMaJToolButtonSlot()
 {
     audioAfficherTableViewSlot();
     indexSondage = 0;
-    finirApprentissage(ui, lecteurMusique);
+    finirApprentissage(ui, musique());
     ui->mainTabAudioInfoLabel->clear();
 }
 
 void Feuille::mainTabAudioPlayToolButtonSlot()
 {
     // A paused player resumes where it was; otherwise the list restarts from the selected row.
-    if (lecteurMusique->state() != QMediaPlayer::PausedState) {
-        lecteurMusique->setProperty(erreursDeSuite, 0);
+    if (musique()->state() != QMediaPlayer::PausedState) {
+        musique()->setProperty(erreursDeSuite, 0);
         remplirListeLecture(listeLecture, fichiersMusique);
         listeLecture->setCurrentIndex(qMax(0, ui->mainTabAudioTableView->currentIndex().row()));
-        lecteurMusique->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
+        musique()->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
     }
-    lecteurMusique->play();
+    musique()->play();
 }
 
 void Feuille::mainTabAudioPauseToolButtonSlot()
 {
-    if (lecteurMusique->state() == QMediaPlayer::PlayingState) {
-        lecteurMusique->pause();
-    } else if (lecteurMusique->state() == QMediaPlayer::PausedState) {
-        lecteurMusique->play();
+    if (musique()->state() == QMediaPlayer::PlayingState) {
+        musique()->pause();
+    } else if (musique()->state() == QMediaPlayer::PausedState) {
+        musique()->play();
         ui->mainTabAudioPlayToolButton->setChecked(true);
     }
 }
 
 void Feuille::mainTabAudioStopToolButtonSlot()
 {
-    if (lecteurMusique->state() != QMediaPlayer::PlayingState)
+    if (musique()->state() != QMediaPlayer::PlayingState)
         return;
-    lecteurMusique->stop();
+    musique()->stop();
     listeLecture->setCurrentIndex(ui->mainTabAudioTableView->currentIndex().row());
 }
 
 void Feuille::mainTabAudioTableViewDoubleClickedSlot(const QModelIndex &index)
 {
     Q_UNUSED(index)  // the view has made the double-clicked row current
-    if (lecteurMusique->state() == QMediaPlayer::PlayingState) {
-        lecteurMusique->stop();
+    if (musique()->state() == QMediaPlayer::PlayingState) {
+        musique()->stop();
         ui->mainTabAudioPlayToolButton->setChecked(false);
     }
     ui->mainTabAudioPlayToolButton->setChecked(true);
@@ -180,7 +180,7 @@ void Feuille::mainTabAudioVolumeHorizontalSliderSlot(int volume)
 {
     // The probes of the learning stay silent; the learning gives the volume back when it ends.
     if (!ui->mainTabAudioDureeToolButton->isChecked())
-        lecteurMusique->setVolume(volume);
+        musique()->setVolume(volume);
     if (lecteurDecollage)
         lecteurDecollage->setVolume(volume);
 }
@@ -190,11 +190,11 @@ void Feuille::mainTabAudioDureeToolButtonSlot()
     QToolButton *bouton = ui->mainTabAudioDureeToolButton;
     if (!bouton->isChecked()) {
         // Unchecked by the operator during a probe: the silent probe must not play on.
-        lecteurMusique->stop();
-        finirApprentissage(ui, lecteurMusique);
+        musique()->stop();
+        finirApprentissage(ui, musique());
         return;
     }
-    lecteurMusique->stop();
+    musique()->stop();
     ui->mainTabAudioInfoLabel->clear();
     if (listeLecture->isEmpty())
         remplirListeLecture(listeLecture, fichiersMusique);
@@ -209,13 +209,13 @@ void Feuille::mainTabAudioDureeToolButtonSlot()
         // file is played, silently, until its duration is reported (the report moves on to the
         // next one). A report already made while loading has moved on without this probe.
         if (bouton->isChecked() && indexSondage == ligne + 1 && listeLecture->currentIndex() == ligne) {
-            lecteurMusique->setVolume(0);
-            lecteurMusique->play();
+            musique()->setVolume(0);
+            musique()->play();
         }
         return;
     }
     indexSondage = 0;
-    finirApprentissage(ui, lecteurMusique);
+    finirApprentissage(ui, musique());
     if (modele && modele->rowCount() > 0)
         ui->mainTabAudioTableView->setCurrentIndex(modele->index(0, ColFichier));
     ui->mainTabAudioInfoLabel->setText(ui->mainTabAudioInfoDureeLabel->text());
@@ -242,7 +242,7 @@ void Feuille::audioMediaPlayerDurationChangedSlot(qint64 duree)
 {
     if (duree <= 0)
         return;
-    const QVariant annoncee = lecteurMusique->metaData(QMediaMetaData::Duration);
+    const QVariant annoncee = musique()->metaData(QMediaMetaData::Duration);
     if (annoncee.isValid() && annoncee.toLongLong() > 0)
         duree = annoncee.toLongLong();
     QStandardItemModel *modele = modeleAudio(ui);
@@ -264,7 +264,7 @@ void Feuille::audioMediaPlayerErrorSlot(QMediaPlayer::Error error)
     // The back end reports a file it cannot decode by an error, sometimes after it has already
     // moved the play list on: the learning stops on that file rather than on the next one.
     if (ui->mainTabAudioDureeToolButton->isChecked()) {
-        arreterApprentissageSurErreur(ui, lecteurMusique, listeLecture);
+        arreterApprentissageSurErreur(ui, musique(), listeLecture);
         return;
     }
     // After an error the player steps on to the next file by itself, so a list in which no
@@ -272,19 +272,19 @@ void Feuille::audioMediaPlayerErrorSlot(QMediaPlayer::Error error)
     // anything played is enough to tell.
     if (listeLecture->isEmpty())
         return;  // late reports of a list already given up
-    const int erreurs = lecteurMusique->property(erreursDeSuite).toInt() + 1;
-    lecteurMusique->setProperty(erreursDeSuite, erreurs);
+    const int erreurs = musique()->property(erreursDeSuite).toInt() + 1;
+    musique()->setProperty(erreursDeSuite, erreurs);
     if (erreurs >= 2 * qMax(1, listeLecture->mediaCount())) {
-        lecteurMusique->stop();
+        musique()->stop();
         listeLecture->clear();
-        lecteurMusique->setProperty(erreursDeSuite, 0);
+        musique()->setProperty(erreursDeSuite, 0);
     }
 }
 
 void Feuille::mediaStatusChangedSlot(QMediaPlayer::MediaStatus status)
 {
     if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-        lecteurMusique->setProperty(erreursDeSuite, 0);
+        musique()->setProperty(erreursDeSuite, 0);
     // A file played to its end without giving its length cannot be measured either. A loaded
     // file without a duration is normal here: compressed files report theirs while playing.
     if (status != QMediaPlayer::EndOfMedia || !ui->mainTabAudioDureeToolButton->isChecked())
@@ -294,18 +294,18 @@ void Feuille::mediaStatusChangedSlot(QMediaPlayer::MediaStatus status)
     if (!modele || ligne < 0 || ligne >= modele->rowCount())
         return;
     if (morceauxDeLaTable(*modele).at(ligne).dureeMs <= 0)
-        arreterApprentissageSurErreur(ui, lecteurMusique, listeLecture);
+        arreterApprentissageSurErreur(ui, musique(), listeLecture);
 }
 
 void Feuille::jouerSonDecollage()
 {
-    jouerSon(this, lecteurDecollage, lecteurMusique, QStringLiteral("run.mp3"),
+    jouerSon(this, lecteurDecollage, musique(), QStringLiteral("run.mp3"),
              ui->mainTabAudioVolumeHorizontalSlider->value(), &Feuille::mainTabEpreuveRunMediaPlayerStatusChangedSlot);
 }
 
 void Feuille::jouerSonFin()
 {
-    jouerSon(this, lecteurFin, lecteurMusique, QStringLiteral("fin.mp3"),
+    jouerSon(this, lecteurFin, musique(), QStringLiteral("fin.mp3"),
              ui->mainTabAudioVolumeHorizontalSlider->value(), &Feuille::mainTabEpreuveFinMediaPlayerStatusChangedSlot);
 }
 
@@ -313,16 +313,16 @@ void Feuille::arreterSonDecollage()
 {
     if (lecteurDecollage && lecteurDecollage->state() == QMediaPlayer::PlayingState)
         lecteurDecollage->stop();
-    if (lecteurMusique->state() == QMediaPlayer::PausedState)
-        lecteurMusique->play();
+    if (musique()->state() == QMediaPlayer::PausedState)
+        musique()->play();
 }
 
 void Feuille::mainTabEpreuveRunMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status)
 {
-    reprendreMusiqueApresSon(status, lecteurMusique);
+    reprendreMusiqueApresSon(status, musique());
 }
 
 void Feuille::mainTabEpreuveFinMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status)
 {
-    reprendreMusiqueApresSon(status, lecteurMusique);
+    reprendreMusiqueApresSon(status, musique());
 }

@@ -1,4 +1,5 @@
 #include "classement_epreuve.h"
+#include "data/icones.h"
 
 #include "classement.h"
 
@@ -62,8 +63,7 @@ QStandardItem *cellule(const QVariant &valeur, bool centre = false, const QColor
 
 QStandardItem *celluleEtatDeVol(bool enVol)
 {
-    auto *item = new QStandardItem(QIcon(enVol ? QStringLiteral(":/icones/actif.png")
-                                               : QStringLiteral(":/icones/inactif.png")),
+    auto *item = new QStandardItem(icone(enVol ? QStringLiteral("actif") : QStringLiteral("inactif")),
                                    QString());
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;

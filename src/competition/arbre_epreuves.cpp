@@ -1,4 +1,5 @@
 #include "arbre_epreuves.h"
+#include "data/icones.h"
 
 #include <QFileInfo>
 #include <QIcon>
@@ -14,7 +15,7 @@ QStandardItem *element(const QString &texte, const char *icone = nullptr)
     auto *item = new QStandardItem(texte);
     item->setEditable(false);
     if (icone)
-        item->setIcon(QIcon(QStringLiteral(":/icones/%1.png").arg(QLatin1String(icone))));
+        item->setIcon(::icone(QLatin1String(icone)));
     return item;
 }
 

@@ -1,5 +1,6 @@
 // Main window: the event tree, the page each item opens, event generation and the events save.
 #include "app/feuille.h"
+#include "data/icones.h"
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
@@ -180,7 +181,7 @@ void Feuille::mainTabEpreuvesSaveToolButtonSlot()
 
 void Feuille::mainTabEpreuvesSaveOkSlot()
 {
-    ui->mainTabEpreuvesSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+    ui->mainTabEpreuvesSaveToolButton->setIcon(icone(QStringLiteral("save")));
     mainTabEpreuvesMainTreeViewAfficherSlot();
     allerAuTravailEnCours();
 }

@@ -1,5 +1,6 @@
 // Main window: the Participants tab.
 #include "app/feuille.h"
+#include "data/icones.h"
 #include "ui_feuillemain.h"
 
 #include "app/styles.h"
@@ -85,5 +86,5 @@ void Feuille::mainTabParticipantsSaveToolButtonSlot()
 
 void Feuille::mainTabParticipantsSaveOkSlot()
 {
-    ui->mainTabParticipantsSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+    ui->mainTabParticipantsSaveToolButton->setIcon(icone(QStringLiteral("save")));
 }

@@ -1,5 +1,6 @@
 // Main window: the Series tab, "Trier" and "Start".
 #include "app/feuille.h"
+#include "data/icones.h"
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
@@ -106,7 +107,7 @@ void Feuille::mainTabSeriesSaveToolButtonSlot()
 
 void Feuille::mainTabSeriesSaveOkSlot()
 {
-    ui->mainTabSeriesSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+    ui->mainTabSeriesSaveToolButton->setIcon(icone(QStringLiteral("save")));
 }
 
 void Feuille::mainTabSeriesCouleurCheckBoxSlot() { seriesAfficherTableViewSlot(); }

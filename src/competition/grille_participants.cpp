@@ -1,4 +1,5 @@
 #include "grille_participants.h"
+#include "data/icones.h"
 
 #include <QIcon>
 
@@ -27,7 +28,7 @@ const ChampTexte champsFrequence[] = {
 
 QIcon iconeEtat(bool vrai)
 {
-    return QIcon(vrai ? QStringLiteral(":/icones/actif.png") : QStringLiteral(":/icones/inactif.png"));
+    return icone(vrai ? QStringLiteral("actif") : QStringLiteral("inactif"));
 }
 
 int entier(const QStandardItemModel &m, int ligne, int colonne)

@@ -1,4 +1,5 @@
 #include "grille_series.h"
+#include "data/icones.h"
 
 #include "data/etat.h"
 
@@ -24,7 +25,7 @@ const Frequence frequences[] = {
     {ColFrequence3, &Participant::Frequence3, &Participant::Frequence3Active},
 };
 
-QIcon icone(const char *nom) { return QIcon(QStringLiteral(":/icones/") + QLatin1String(nom)); }
+QIcon icone(const char *nom) { return ::icone(QString::fromLatin1(nom).section(QLatin1Char('.'), 0, 0)); }
 
 QIcon iconeEtat(bool vrai) { return icone(vrai ? "actif.png" : "inactif.png"); }
 

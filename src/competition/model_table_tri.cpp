@@ -1,4 +1,5 @@
 #include "model_table_tri.h"
+#include "data/icones.h"
 
 #include "data/etat.h"
 
@@ -23,8 +24,8 @@ void renumeroterPositions(QVector<Participant> &liste)
 ModelTableTri::ModelTableTri(QVector<Participant> &liste, const QStringList &couleursSeries,
                              QObject *parent)
     : QAbstractTableModel(parent),
-      iconeActif_(QStringLiteral(":/icones/actif.png")),
-      iconeInactif_(QStringLiteral(":/icones/inactif.png")),
+      iconeActif_(icone(QStringLiteral("actif"))),
+      iconeInactif_(icone(QStringLiteral("inactif"))),
       liste_(liste),
       couleurs_(couleursSeries)
 {

@@ -1,4 +1,5 @@
 #include "notes_vol.h"
+#include "data/icones.h"
 
 #include <QColor>
 #include <QIcon>
@@ -39,7 +40,7 @@ const Description descriptions[] = {
 
 QIcon iconeEtat(bool vrai)
 {
-    return QIcon(vrai ? QStringLiteral(":/icones/actif.png") : QStringLiteral(":/icones/inactif.png"));
+    return icone(vrai ? QStringLiteral("actif") : QStringLiteral("inactif"));
 }
 
 QStandardItem *celluleLecture(const QString &texte)

@@ -1,5 +1,6 @@
 // Main window: the cup file, the Files tab and the participant lists.
 #include "app/feuille.h"
+#include "data/icones.h"
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
@@ -68,7 +69,7 @@ bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
 
 void Feuille::montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)())
 {
-    bouton->setIcon(QIcon(QStringLiteral(":/icones/saveok.png")));
+    bouton->setIcon(icone(QStringLiteral("saveok")));
     QTimer::singleShot(1000, this, retour);
 }
 
@@ -202,7 +203,7 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
 
 void Feuille::mainTabFichiersSaveToolButtonOkSlot()
 {
-    ui->mainTabFichiersSaveToolButton->setIcon(QIcon(QStringLiteral(":/icones/save.png")));
+    ui->mainTabFichiersSaveToolButton->setIcon(icone(QStringLiteral("save")));
     fichiersAfficherTableViewSlot();
 }
 

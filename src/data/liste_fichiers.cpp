@@ -1,4 +1,5 @@
 #include "liste_fichiers.h"
+#include "data/icones.h"
 #include "fichier_coupe.h"
 
 #include <QDir>
@@ -68,9 +69,9 @@ QStandardItemModel *modeleListeFichiers(const QVector<EntreeFichier> &entrees, Q
     modele->setHorizontalHeaderLabels({QStringLiteral("Fichier"), QStringLiteral("Date"),
                                        QStringLiteral("Taille"), QStringLiteral("Participants"),
                                        QStringLiteral("Lieu"), QStringLiteral("Path")});
-    const QIcon remonter(QStringLiteral(":/icones/filedirup.png"));
-    const QIcon dossier(QStringLiteral(":/icones/open.png"));
-    const QIcon fichier(QStringLiteral(":/icones/fichier.png"));
+    const QIcon remonter = icone(QStringLiteral("filedirup"));
+    const QIcon dossier = icone(QStringLiteral("open"));
+    const QIcon fichier = icone(QStringLiteral("fichier"));
     for (int ligne = 0; ligne < entrees.size(); ++ligne) {
         const EntreeFichier &e = entrees.at(ligne);
         QStandardItem *nom = element(e.nom);

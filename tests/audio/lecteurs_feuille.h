@@ -6,7 +6,7 @@
 #include <QMediaPlayer>
 
 struct AccesLecteursAudio {
-    static QMediaPlayer *musique(Feuille &f) { return f.lecteurMusique; }
+    static QMediaPlayer *musique(Feuille &f) { return f.musique(); }
     // nullptr until the sound was first played.
     static QMediaPlayer *decollage(Feuille &f) { return f.lecteurDecollage; }
     static QMediaPlayer *fin(Feuille &f) { return f.lecteurFin; }

@@ -1,6 +1,6 @@
 #include "parametres.h"
 #include "secret.h"
-#include "data/ecriture_atomique.h"
+#include "data/ini_entier.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -106,9 +106,9 @@ Parametres lireParametres(const QString &chemin)
 
 namespace {
 // Every key of the file with its value, in the order they have always been written.
-QVector<QPair<QString, QVariant>> valeursAEcrire(const Parametres &p)
+ValeursIni valeursAEcrire(const Parametres &p)
 {
-    QVector<QPair<QString, QVariant>> v;
+    ValeursIni v;
     const auto ajouter = [&v](const QString &cle, const QVariant &valeur) { v.append({cle, valeur}); };
     ajouter(QStringLiteral("Fenetre/Geometry"), p.geometrie);
     for (int i = 0; i < 4; ++i) {
@@ -144,49 +144,11 @@ QVector<QPair<QString, QVariant>> valeursAEcrire(const Parametres &p)
     return v;
 }
 
-bool memeValeur(const QVariant &lue, const QVariant &voulue)
-{
-    return voulue.type() == QVariant::ByteArray ? lue.toByteArray() == voulue.toByteArray()
-                                                : lue.toString() == voulue.toString();
-}
 }  // namespace
 
 bool ecrireParametres(const QString &chemin, const Parametres &p)
 {
-    // QSettings rewrites its file in place and reports success even when the disk is full.
-    // So it writes a draft beside the file; a copy of the draft's bytes, parsed afresh (QSettings
-    // caches the files it wrote), must give back every value before those bytes replace the
-    // file whole.
-    const QString dossier = QFileInfo(chemin).absolutePath();
-    QDir().mkpath(dossier);
-    const QString modele = dossier + QStringLiteral("/Parametres-XXXXXX.ini");
-    QTemporaryFile brouillon(modele), controle(modele);
-    if (!brouillon.open() || !controle.open())
-        return false;
-    brouillon.close();
-    const QVector<QPair<QString, QVariant>> valeurs = valeursAEcrire(p);
-    {
-        QSettings s(brouillon.fileName(), QSettings::IniFormat);
-        for (const auto &v : valeurs)
-            s.setValue(v.first, v.second);
-        s.sync();
-        if (s.status() != QSettings::NoError)
-            return false;
-    }
-    QFile ecrit(brouillon.fileName());
-    if (!ecrit.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray octets = ecrit.readAll();
-    if (controle.write(octets) != octets.size() || !controle.flush())
-        return false;
-    controle.close();
-    const QSettings relu(controle.fileName(), QSettings::IniFormat);
-    if (relu.status() != QSettings::NoError || relu.allKeys().size() != valeurs.size())
-        return false;
-    for (const auto &v : valeurs)
-        if (!memeValeur(relu.value(v.first), v.second))
-            return false;
-    return ecrireFichierAtomique(chemin, octets);
+    return ecrireIniEntier(chemin, valeursAEcrire(p));
 }
 
 QString texteMinutesSecondes(qint64 millisecondes)

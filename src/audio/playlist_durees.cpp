@@ -1,7 +1,7 @@
 #include "playlist_durees.h"
 
 #include "app/chemins.h"
-#include "data/ecriture_atomique.h"
+#include "data/ini_entier.h"
 
 #include <QColor>
 #include <QDir>
@@ -19,7 +19,7 @@ namespace {
 const QString cleTaille = QStringLiteral("/Taille");
 const QString cleDuree = QStringLiteral("/Duree");
 
-using Valeurs = QVector<QPair<QString, QVariant>>;
+using Valeurs = ValeursIni;
 
 // Every key of an INI file with its value; a missing file has none. QSettings keeps the files
 // it has seen in a cache that a file replaced within the same millisecond and at the same size
@@ -98,39 +98,7 @@ bool enregistrerDurees(const QString &fichierDurees, const QVector<Morceau> &mor
         poser(m.nom + cleTaille, QString::number(m.taille));
     }
 
-    // QSettings rewrites its file in place and reports success even on a full disk: it writes
-    // a draft, and the draft's bytes replace the file only once a copy of them, parsed afresh,
-    // gives back every value.
-    const QString dossier = QFileInfo(fichierDurees).absolutePath();
-    if (!QDir().mkpath(dossier))
-        return false;
-    const QString modele = dossier + QStringLiteral("/PlayList-XXXXXX.ini");
-    QTemporaryFile brouillon(modele), controle(modele);
-    if (!brouillon.open() || !controle.open())
-        return false;
-    brouillon.close();
-    {
-        QSettings s(brouillon.fileName(), QSettings::IniFormat);
-        for (const auto &v : valeurs)
-            s.setValue(v.first, v.second);
-        s.sync();
-        if (s.status() != QSettings::NoError)
-            return false;
-    }
-    QFile ecrit(brouillon.fileName());
-    if (!ecrit.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray octets = ecrit.readAll();
-    if (controle.write(octets) != octets.size() || !controle.flush())
-        return false;
-    controle.close();
-    const QSettings relu(controle.fileName(), QSettings::IniFormat);
-    if (relu.status() != QSettings::NoError || relu.allKeys().size() != valeurs.size())
-        return false;
-    for (const auto &v : valeurs)
-        if (relu.value(v.first) != v.second)
-            return false;
-    return ecrireFichierAtomique(fichierDurees, octets);
+    return ecrireIniEntier(fichierDurees, valeurs);
 }
 
 QString texteHeure(qint64 millisecondes)

@@ -2,15 +2,14 @@
 #include "data/icones.h"
 
 #include "classement.h"
+#include "cellules_classement.h"
 
 #include <QIcon>
 #include <algorithm>
 
+using namespace CellulesClassement;
+
 namespace {
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int LignesLibres = 12;
-const QColor Magenta(255, 0, 255);
-const QColor Bleu(0, 0, 255);
 
 // One column between the first name and the competitor number.
 struct ColonneEpreuve {
@@ -47,18 +46,6 @@ const Disposition *disposition(int numero)
          orvikUneLigne, true},
     };
     return numero >= 1 && numero <= NombreEpreuves ? &dispositions[numero - 1] : nullptr;
-}
-
-QStandardItem *cellule(const QVariant &valeur, bool centre = false, const QColor &couleur = QColor())
-{
-    auto *item = new QStandardItem;
-    item->setData(valeur, Qt::DisplayRole);
-    item->setFlags(Qt::ItemIsEnabled);
-    if (centre)
-        item->setTextAlignment(Centre);
-    if (couleur.isValid())
-        item->setForeground(couleur);
-    return item;
 }
 
 QStandardItem *celluleEtatDeVol(bool enVol)

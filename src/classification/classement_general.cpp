@@ -1,15 +1,14 @@
 #include "classement_general.h"
 
 #include "classement.h"
+#include "cellules_classement.h"
 
 #include <QHash>
 #include <algorithm>
 
+using namespace CellulesClassement;
+
 namespace {
-constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-constexpr int LignesLibres = 12;
-const QColor Magenta(255, 0, 255);
-const QColor Bleu(0, 0, 255);
 
 int ClassementGeneral::*const champsEpreuves[NombreEpreuves] = {
     &ClassementGeneral::PtsEpreuve1, &ClassementGeneral::PtsEpreuve2,

@@ -14,18 +14,6 @@ int ClassementGeneral::*const champsEpreuves[NombreEpreuves] = {
     &ClassementGeneral::PtsEpreuve1, &ClassementGeneral::PtsEpreuve2,
     &ClassementGeneral::PtsEpreuve3, &ClassementGeneral::PtsEpreuve4,
     &ClassementGeneral::PtsEpreuve5};
-
-QStandardItem *cellule(const QVariant &valeur, bool centre = false, const QColor &couleur = QColor())
-{
-    auto *item = new QStandardItem;
-    item->setData(valeur, Qt::DisplayRole);
-    item->setFlags(Qt::ItemIsEnabled);
-    if (centre)
-        item->setTextAlignment(Centre);
-    if (couleur.isValid())
-        item->setForeground(couleur);
-    return item;
-}
 }  // namespace
 
 QVector<ClassementGeneral> calculerClassementGeneral(const QVector<Epreuve> &epreuves)

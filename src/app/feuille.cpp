@@ -217,6 +217,12 @@ void Feuille::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     // The tables size their columns to the window.
     seriesAfficherTableViewSlot();
+    const QWidget *page = ui->mainTabEpreuvesStackedWidget->currentWidget();
+    const int epreuve = etat().epreuveCourante;
+    if (page == ui->mainTabEpreuve1PageWidget || (page == ui->mainTabEpreuvesPageWidget && epreuve == 0))
+        mainTabEpreuve1AfficherTableViewSlot();
+    else if (page == ui->mainTabEpreuvesPageWidget && epreuve >= 1 && epreuve < NombreEpreuves)
+        afficherNotesVol(epreuve);
 }
 
 void Feuille::closeEvent(QCloseEvent *event)

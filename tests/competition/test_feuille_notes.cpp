@@ -212,6 +212,27 @@ private slots:
         QCOMPARE(marques, 1);
     }
 
+    void redimensionnerReconstruitLesTables()
+    {
+        arbre()->expand(itemEpreuve(1));
+        ouvrir(itemSerie(1, 1));
+        QAbstractItemModel *notes = table("mainTabEpreuvesTableView");
+        QAbstractItemModel *series = table("mainTabSeriesTableView");
+        feuille->resize(feuille->width() + 40, feuille->height());
+        QTRY_VERIFY(table("mainTabEpreuvesTableView") != notes);
+        QVERIFY(table("mainTabSeriesTableView") != series);
+
+        // On the classification page only the series table is rebuilt.
+        ouvrir(itemEpreuve(1));
+        QAbstractItemModel *classement = table("mainTabEpreuvesClassementTableView");
+        notes = table("mainTabEpreuvesTableView");
+        series = table("mainTabSeriesTableView");
+        feuille->resize(feuille->width() + 40, feuille->height());
+        QTRY_VERIFY(table("mainTabSeriesTableView") != series);
+        QCOMPARE(table("mainTabEpreuvesClassementTableView"), classement);
+        QCOMPARE(table("mainTabEpreuvesTableView"), notes);
+    }
+
     void pagesDeClassement()
     {
         etat().epreuves[1].series[2].evaluations[0].TotalPts = 40;

@@ -1,6 +1,7 @@
 // A real one-minute flight slot with the window under load (the marks table rebuilt every
 // 100 ms): how far the program's elapsed time drifts from a wall clock read beside it, and how
 // late the end of the slot shows, both against one chronometer tick (100 ms).
+#include "commun/coupe_bench.h"
 #include "app/application.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
@@ -19,19 +20,13 @@
 
 namespace {
 constexpr double TickMs = 100.0;
-
-template <typename T>
-T *enfant(QWidget &w, const char *nom) { return w.findChild<T *>(QLatin1String(nom)); }
 }  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    Q_INIT_RESOURCE(icones);
-    installerSubstitutionsPolices();
     QTemporaryDir documents;
-    etat().dossierCoupe = dossierCoupePour(documents.path());
-    etat().dossierFichiers = etat().dossierCoupe;
+    preparerCoupeBench(documents);
 
     Feuille feuille;
     feuille.show();

@@ -1,6 +1,7 @@
 // The heaviest refresh an operator triggers during a run (general classification page and
 // marks table of the current series rebuilt) on a cup of 500 competitors, against the budget
 // of one chronometer tick (100 ms).
+#include "commun/coupe_bench.h"
 #include "app/application.h"
 #include "app/chemins.h"
 #include "app/feuille.h"
@@ -48,11 +49,8 @@ void remplirCoupe()
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    Q_INIT_RESOURCE(icones);
-    installerSubstitutionsPolices();
     QTemporaryDir documents;
-    etat().dossierCoupe = dossierCoupePour(documents.path());
-    etat().dossierFichiers = etat().dossierCoupe;
+    preparerCoupeBench(documents);
 
     Feuille feuille;
     feuille.show();

@@ -5,6 +5,7 @@
 #include "app/boite_question.h"
 #include "classification/classement.h"
 #include "competition/arbre_epreuves.h"
+#include "competition/notes_vol.h"
 #include "data/etat.h"
 
 #include <QDebug>
@@ -160,10 +161,8 @@ void Feuille::terminerSerieParLeTemps()
         imprimante.setDocName(QStringLiteral("Orvik's Cup - Impression du classement de la série"));
         emit impressionClassementSerieDemandee(&imprimante);
     }
-    bool toutesTerminees = true;
-    for (const Serie &s : e.epreuves.at(epreuve).series)
-        toutesTerminees = toutesTerminees && s.SerieTerminee;
-    if (toutesTerminees)
+    // The tree rebuild above recomputed whether the event is now finished.
+    if (e.epreuves.at(epreuve).EpreuveTerminee)
         QTimer::singleShot(3000, this, &Feuille::mainTabEpreuvesFinEpreuveSlot);
 }
 
@@ -194,12 +193,7 @@ void Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot()
                                                         "seront effacées ; voulez-vous poursuivre ?"))
                == BoiteQuestion::Reponse::Non)
         return;
-    for (Evaluation &ev : serie->evaluations) {
-        ev.Baguettes = ev.Pylones = ev.Coupes = ev.LimboEnVol = ev.LimboEnLooping = 0;
-        ev.TouchAndGo = ev.TotalPts = 0;
-        ev.Decollage = false;
-        ev.EtatDeVol = true;
-    }
+    NotesVol::effacerNotes(*serie);
     serie->SerieTerminee = false;
     trierSerieEnCours();
     rouvrirSerieEtEnregistrer(e.epreuveCourante, e.serieCourante);

@@ -230,6 +230,16 @@ void simulerExploit(Evaluation &ev, int epreuve, const Coefficients &c, int tira
     ev.TotalPts = s > 0 ? s + c.decollage : s;
 }
 
+void effacerNotes(Serie &serie)
+{
+    for (Evaluation &ev : serie.evaluations) {
+        ev.Baguettes = ev.Pylones = ev.Coupes = ev.LimboEnVol = ev.LimboEnLooping = 0;
+        ev.TouchAndGo = ev.TotalPts = 0;
+        ev.Decollage = false;
+        ev.EtatDeVol = true;
+    }
+}
+
 bool simulerExploit(Serie &serie, int index, int epreuve, const Coefficients &c,
                     QRandomGenerator &generateur)
 {

@@ -72,6 +72,10 @@ void simulerExploit(Evaluation &ev, int epreuve, const Coefficients &c, int tira
 
 // The same for the competitor at `index` of the series, with a fresh draw; false when the
 // index is outside the series.
+// The series flown again from nothing: every count and total 0, no take-off, everyone flying.
+// Whether it is finished is left to the caller.
+void effacerNotes(Serie &serie);
+
 bool simulerExploit(Serie &serie, int index, int epreuve, const Coefficients &c,
                     QRandomGenerator &generateur);
 

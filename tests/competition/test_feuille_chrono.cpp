@@ -1,5 +1,6 @@
 // A flying series run through the main window, on a clock the test moves by hand.
 #include "commun/environnement_test_gui.h"
+#include "commun/coupe_de_test.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
 #include "app/feuille.h"
@@ -44,11 +45,8 @@ private slots:
         documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelle>();
         Horloge::installer(horloge.get());
-        etat().reinitialiser();
-        etat().dossierCoupe = dossierCoupePour(documents->path());
-        etat().dossierFichiers = etat().dossierCoupe;
+        preparerCoupeDeTest(*documents);
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
-        BoiteQuestion::reinitialiser();
         feuille = std::make_unique<Feuille>();
         feuille->show();
         const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};

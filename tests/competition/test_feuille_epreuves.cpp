@@ -1,5 +1,6 @@
 // The Series tab, the event tree and the preparation page driven through the main window.
 #include "commun/environnement_test_gui.h"
+#include "commun/coupe_de_test.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
 #include "app/feuille.h"
@@ -69,10 +70,7 @@ private slots:
     void init()
     {
         documents = std::make_unique<QTemporaryDir>();
-        etat().reinitialiser();
-        etat().dossierCoupe = dossierCoupePour(documents->path());
-        etat().dossierFichiers = etat().dossierCoupe;
-        BoiteQuestion::reinitialiser();
+        preparerCoupeDeTest(*documents);
         feuille = std::make_unique<Feuille>();
         feuille->resize(1300, 900);
         feuille->show();

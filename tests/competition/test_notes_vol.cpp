@@ -483,6 +483,29 @@ private slots:
         QCOMPARE(nul.TotalPts, 0);
     }
 
+    void effacerRemetLaSerieAuDepart()
+    {
+        Serie serie;
+        serie.SerieTerminee = true;
+        for (int i = 0; i < 3; ++i) {
+            Evaluation ev;
+            ev.Orvik = i + 1;
+            ev.Baguettes = ev.Pylones = ev.Coupes = ev.LimboEnVol = ev.LimboEnLooping = i + 2;
+            ev.TouchAndGo = 4;
+            ev.TotalPts = 99;
+            ev.Decollage = true;
+            ev.EtatDeVol = false;
+            serie.evaluations << ev;
+        }
+        NotesVol::effacerNotes(serie);
+        QVERIFY(serie.SerieTerminee);  // left to the caller
+        for (int i = 0; i < 3; ++i) {
+            Evaluation attendu;
+            attendu.Orvik = i + 1;
+            QVERIFY(serie.evaluations.at(i) == attendu);
+        }
+    }
+
     void simulationSurLaSerie()
     {
         QRandomGenerator generateur(99);

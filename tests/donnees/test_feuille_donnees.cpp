@@ -1,5 +1,6 @@
 // The Files and Participants tabs driven through the main window, on real files.
 #include "commun/environnement_test_gui.h"
+#include "commun/coupe_de_test.h"
 #include "commun/outils_test.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
@@ -104,10 +105,7 @@ private slots:
     void init()
     {
         documents = std::make_unique<QTemporaryDir>();
-        etat().reinitialiser();
-        etat().dossierCoupe = dossierCoupePour(documents->path());
-        etat().dossierFichiers = etat().dossierCoupe;
-        BoiteQuestion::reinitialiser();
+        preparerCoupeDeTest(*documents);
         feuille = std::make_unique<Feuille>();
     }
     void cleanup()

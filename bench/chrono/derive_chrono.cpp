@@ -4,7 +4,7 @@
 #include "commun/coupe_bench.h"
 #include "app/application.h"
 #include "app/boite_question.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "app/feuille.h"
 #include "data/etat.h"
 

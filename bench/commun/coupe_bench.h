@@ -2,7 +2,7 @@
 // What every window benchmark sets up before building the main window: resources, fonts and
 // a data folder of its own in a temporary documents folder.
 #include "app/application.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "data/etat.h"
 
 #include <QTemporaryDir>

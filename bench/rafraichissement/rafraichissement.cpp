@@ -3,7 +3,7 @@
 // of one chronometer tick (100 ms).
 #include "commun/coupe_bench.h"
 #include "app/application.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "app/feuille.h"
 #include "competition/series.h"
 #include "data/etat.h"

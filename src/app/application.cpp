@@ -1,9 +1,9 @@
 #include "application.h"
 
 #include "app/boite_question.h"
-#include "app/chemins.h"
 #include "app/feuille.h"
 #include "app/garde_instance.h"
+#include "data/chemins.h"
 #include "data/etat.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // The main window. Its slots stay thin: what can be computed from data lives in the
 // subsystems' plain functions. The implementation is split by subsystem
 // (src/<subsystem>/feuille_<subsystem>.cpp).
-#include "app/parametres.h"
+#include "settings/parametres.h"
 #include "competition/chronometre.h"
 #include "data/fichier_coupe.h"
 

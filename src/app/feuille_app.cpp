@@ -3,8 +3,8 @@
 #include "data/icones.h"
 #include "ui_feuillemain.h"
 
-#include "app/chemins.h"
 #include "app/ouvrir_dossier.h"
+#include "data/chemins.h"
 #include "data/etat.h"
 #include "data/liste_fichiers.h"
 

@@ -3,10 +3,10 @@
 #include "app/feuille.h"
 #include "ui_feuillemain.h"
 
-#include "app/chemins.h"
 #include "app/ouvrir_dossier.h"
 #include "app/styles.h"
 #include "audio/playlist_durees.h"
+#include "data/chemins.h"
 #include "data/etat.h"
 
 #include <QMediaMetaData>

@@ -1,6 +1,6 @@
 #include "playlist_durees.h"
 
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "data/ini_entier.h"
 
 #include <QColor>

@@ -3,7 +3,7 @@
 // the counts become points through the coefficients of the Options tab. The four events
 // share one table layout; only the counted columns differ. `epreuve` is the event index
 // 1..4 (events 2..5); any other index describes nothing and changes nothing.
-#include "app/parametres.h"
+#include "competition/coefficients.h"
 #include "data/enregistrements.h"
 
 #include <QPoint>

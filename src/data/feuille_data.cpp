@@ -4,9 +4,9 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
-#include "app/chemins.h"
 #include "app/ouvrir_dossier.h"
 #include "app/styles.h"
+#include "data/chemins.h"
 #include "data/csv_participants.h"
 #include "data/ecriture_atomique.h"
 #include "data/etat.h"

@@ -1,7 +1,7 @@
 #include "commun/environnement_test_gui.h"
 #include "app/application.h"
 #include "app/boite_question.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "app/feuille.h"
 #include "data/etat.h"
 

@@ -1,7 +1,7 @@
 #include "commun/environnement_test.h"
-#include "app/chemins.h"
-#include "app/parametres.h"
-#include "app/secret.h"
+#include "data/chemins.h"
+#include "settings/parametres.h"
+#include "settings/secret.h"
 
 #include <QSettings>
 #include <QStandardPaths>

@@ -1,5 +1,5 @@
 #include "commun/environnement_test_gui.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "app/feuille.h"
 #include "audio/playlist_durees.h"
 #include "data/etat.h"

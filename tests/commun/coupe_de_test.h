@@ -2,7 +2,7 @@
 // Every window test starts from a fresh cup whose data folder lies in its own temporary
 // documents folder, with no answer left queued for the dialogs.
 #include "app/boite_question.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "data/etat.h"
 
 #include <QTemporaryDir>

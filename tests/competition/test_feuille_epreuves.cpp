@@ -2,7 +2,7 @@
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
 #include "app/boite_question.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "app/feuille.h"
 #include "competition/arbre_epreuves.h"
 #include "competition/grille_series.h"

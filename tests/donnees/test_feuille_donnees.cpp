@@ -3,7 +3,7 @@
 #include "commun/coupe_de_test.h"
 #include "commun/outils_test.h"
 #include "app/boite_question.h"
-#include "app/chemins.h"
+#include "data/chemins.h"
 #include "app/feuille.h"
 #include "competition/grille_participants.h"
 #include "data/csv_participants.h"

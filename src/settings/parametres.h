@@ -1,22 +1,12 @@
 #pragma once
 // The settings file Appli/Parametres.ini, as plain values. The window moves them to and
 // from its widgets; everything here works without a window.
+#include "competition/coefficients.h"
 #include "data/enregistrements.h"
 
 #include <QByteArray>
 #include <QStringList>
 #include <array>
-
-struct Coefficients {
-    int decollage = 10;
-    int touchAndGo = 3;
-    int baguette = 10;
-    int pylone = 5;
-    int coupe = 30;
-    int limboEnVol = 15;
-    int limboEnLooping = 30;
-    bool operator==(const Coefficients &o) const;
-};
 
 struct Parametres {
     QByteArray geometrie;  // QWidget::saveGeometry() of the main window; empty = leave as is

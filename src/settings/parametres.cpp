@@ -10,12 +10,6 @@
 #include <tuple>
 
 namespace {
-auto champs(const Coefficients &c)
-{
-    return std::tie(c.decollage, c.touchAndGo, c.baguette, c.pylone, c.coupe, c.limboEnVol,
-                    c.limboEnLooping);
-}
-
 auto champs(const Parametres &p)
 {
     return std::tie(p.geometrie, p.fenetresInfo, p.coefficients, p.lieu, p.dureeMinutes,
@@ -57,8 +51,6 @@ QString texte(const QSettings &s, const QString &cle, const QString &defaut)
     return s.value(cle, defaut).toString();
 }
 }  // namespace
-
-bool Coefficients::operator==(const Coefficients &o) const { return champs(*this) == champs(o); }
 
 bool Parametres::operator==(const Parametres &o) const { return champs(*this) == champs(o); }
 

@@ -4,6 +4,7 @@
 // (src/<subsystem>/feuille_<subsystem>.cpp).
 #include "settings/parametres.h"
 #include "competition/chronometre.h"
+#include "data/etat.h"
 #include "data/fichier_coupe.h"
 
 #include <QIcon>

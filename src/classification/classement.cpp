@@ -1,7 +1,5 @@
 #include "classement.h"
 
-#include "data/etat.h"
-
 #include <algorithm>
 
 namespace {
@@ -59,8 +57,8 @@ void trierSerie(Serie &serie)
                      [](const Evaluation &a, const Evaluation &b) { return ordreClassement(a, b); });
 }
 
-void trierSerieEnCours()
+void trierSerieEnCours(EtatCompetition &competition)
 {
-    if (Serie *serie = etat().serieCouranteOuNul())
+    if (Serie *serie = competition.serieCouranteOuNul())
         trierSerie(*serie);
 }

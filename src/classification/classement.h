@@ -2,7 +2,7 @@
 // The ranking rule shared by every classification: orderings by points with name tie-breaks,
 // and rank labels where tied rows share the rank of their group ("2", "2 ex aequo"...).
 // Callers sort first, then label.
-#include "data/enregistrements.h"
+#include "data/etat_competition.h"
 
 #include <QStringList>
 
@@ -26,6 +26,6 @@ Rangs attribuerRangs(const QVector<int> &totauxTries);
 // Orders a series by points, then by name.
 void trierSerie(Serie &serie);
 
-// Orders the running series of the cup state; does nothing when the current event or series
+// Orders the running series of the competition; does nothing when the current event or series
 // points at nothing.
-void trierSerieEnCours();
+void trierSerieEnCours(EtatCompetition &competition);

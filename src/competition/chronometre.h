@@ -2,11 +2,11 @@
 // The chronometer of a flight slot. Elapsed and remaining times come from the monotonic time
 // base (see data/horloge.h), never from counting ticks: a busy or suspended event loop cannot
 // make a slot longer or shorter, and tests drive whole slots with a clock of their own.
-#include "data/etat.h"
+#include "competition/etat_chrono.h"
 
 class Chronometre {
 public:
-    explicit Chronometre(EtatCoupe &etat) : e_(etat) {}
+    explicit Chronometre(EtatChrono &etat) : e_(etat) {}
 
     // Ready for a new slot of `dureeMs`; a finished series shows its time as used up.
     void reinitialiser(qint64 dureeMs, bool serieTerminee);
@@ -27,7 +27,7 @@ public:
     bool tempsEcoule() const { return e_.chronoRestant <= 0; }
 
 private:
-    EtatCoupe &e_;
+    EtatChrono &e_;
     bool enMarche_ = false;
     bool lance_ = false;  // started at least once since the last reset
 };

@@ -195,6 +195,6 @@ void Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot()
         return;
     NotesVol::effacerNotes(*serie);
     serie->SerieTerminee = false;
-    trierSerieEnCours();
+    trierSerieEnCours(etat());
     rouvrirSerieEtEnregistrer(e.epreuveCourante, e.serieCourante);
 }

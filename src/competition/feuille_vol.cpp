@@ -122,7 +122,7 @@ void Feuille::mainTabEpreuvesJugeToolButtonSlot()
         NotesVol::simulerExploit(*serie, juge, e.epreuveCourante, coefficients(), *QRandomGenerator::global());
         QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesSimulationJugeDesactiveToolButtonSlot);
     }
-    trierSerieEnCours();
+    trierSerieEnCours(etat());
     QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesSimulationJugeToolButtonSlot);
     if (NotesVol::epreuveDeVol(e.epreuveCourante))
         afficherNotesVol(e.epreuveCourante);

@@ -1,7 +1,7 @@
 #include "grille_series.h"
 #include "data/icones.h"
 
-#include "data/etat.h"
+#include "data/etat_competition.h"
 
 #include <QIcon>
 

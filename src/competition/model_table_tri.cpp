@@ -1,7 +1,7 @@
 #include "model_table_tri.h"
 #include "data/icones.h"
 
-#include "data/etat.h"
+#include "data/etat_competition.h"
 
 #include <QBrush>
 #include <QColor>

@@ -218,7 +218,7 @@ private slots:
         e.epreuves[1].series << autre;
         e.epreuveCourante = 2;
         e.serieCourante = 1;
-        trierSerieEnCours();
+        trierSerieEnCours(e);
         QCOMPARE(noms(e.epreuves.at(2).series.at(1).evaluations), ordre);
         QCOMPARE(e.epreuves.at(2).series.at(0), autre);
         QCOMPARE(e.epreuves.at(1).series.at(0), autre);
@@ -245,7 +245,7 @@ private slots:
         const QVector<Epreuve> avant = e.epreuves;
         e.epreuveCourante = epreuve;
         e.serieCourante = serie;
-        trierSerieEnCours();
+        trierSerieEnCours(e);
         QCOMPARE(e.epreuves, avant);
     }
 };

@@ -8,7 +8,7 @@ Q_DECLARE_METATYPE(Chronometre::Demarrage)
 class Creneau {
 public:
     HorlogeManuelle horloge;
-    EtatCoupe etat;
+    EtatChrono etat;
     Chronometre chrono{etat};
 
     Creneau() { Horloge::installer(&horloge); }

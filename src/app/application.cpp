@@ -1,13 +1,11 @@
 #include "application.h"
 
 #include "app/boite_question.h"
-#include "app/feuille.h"
 #include "app/garde_instance.h"
 #include "data/chemins.h"
 #include "data/etat.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -42,14 +40,6 @@ void installerTraductions()
         QCoreApplication::installTranslator(traducteur);
 }
 
-void montrerFenetrePrincipale(Feuille &feuille, const QString &dossierCoupe)
-{
-    if (QFile::exists(fichierParametres(dossierCoupe)))
-        feuille.show();
-    else
-        feuille.showMaximized();
-}
-
 int lancerApplication(int &argc, char **argv, const OptionsLancement &options)
 {
     QApplication application(argc, argv);
@@ -73,10 +63,5 @@ int lancerApplication(int &argc, char **argv, const OptionsLancement &options)
     e.dossierCoupe = dossierCoupeUtilisateur();
     e.dossierFichiers = e.dossierCoupe;
 
-    Feuille feuille;
-    feuille.setWindowTitle(titreFenetrePrincipale(e.versionLogiciel));
-    montrerFenetrePrincipale(feuille, e.dossierCoupe);
-    if (options.apresAffichage)
-        options.apresAffichage(feuille);
-    return application.exec();
+    return executerFenetrePrincipale(options);
 }

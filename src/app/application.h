@@ -24,5 +24,10 @@ struct OptionsLancement {
     std::function<void(Feuille &)> apresAffichage;
 };
 
+// The main window's life once the data folder is known: built, titled and shown, then the
+// event loop, whose code it returns. Defined with the window (feuille_app.cpp), as is
+// montrerFenetrePrincipale: the start-up itself needs only the window's name.
+int executerFenetrePrincipale(const OptionsLancement &options);
+
 // The whole life of the program; returns the event loop's code, or 1 when another copy runs.
 int lancerApplication(int &argc, char **argv, const OptionsLancement &options = {});

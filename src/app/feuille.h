@@ -1,28 +1,36 @@
 #pragma once
 // The main window. Its slots stay thin: what can be computed from data lives in the
-// subsystems' plain functions. The implementation is split by subsystem
-// (src/<subsystem>/feuille_<subsystem>.cpp).
-#include "settings/parametres.h"
-#include "competition/chronometre.h"
-#include "data/etat.h"
+// subsystems' plain functions. Each subsystem has a room of its own: its slots, connections
+// and start-up steps in src/<subsystem>/feuille_<subsystem>.cpp, and the objects it keeps on
+// the window side (players, timers, sockets, ports, printer set-up) in a part defined in its
+// folder and held here by pointer, so that this header needs none of their Qt modules.
+#include "app/partie_feuille.h"
 #include "data/fichier_coupe.h"
+#include "settings/parametres.h"
 
 #include <QIcon>
 #include <QMainWindow>
-#include <QMediaPlayer>
-#include <QPageLayout>
 #include <QPixmap>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace Ui {
 class feuillemain;
 }
 class ModelTableTri;
-class QMediaPlaylist;
+class QAbstractItemModel;
+class QAbstractItemView;
+class QMediaPlayer;
 class QPrinter;
 class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QTimer;
+
+struct FeuilleAudio;       // src/audio/feuille_audio.h
+struct FeuilleChrono;      // src/competition/feuille_chrono.h
+struct FeuilleImpression;  // src/printing/feuille_impression.h
 
 class Feuille : public QMainWindow {
     Q_OBJECT
@@ -55,7 +63,7 @@ public:
     // Stops the take-off sound if it plays; music paused for a sound resumes.
     void arreterSonDecollage();
     // The music player, made on first use: starting the media back end is the slowest part
-    // of start-up, so the window shows first.
+    // of start-up, so the window shows first (src/audio/feuille_audio.cpp).
     QMediaPlayer *musique();
 
     // Participant lists.
@@ -68,6 +76,7 @@ signals:
     void impressionClassementSerieDemandee(QPrinter *imprimante);
 
 public slots:
+    // Clock, tabs and the Options tab (src/app)
     void mainHorlogeSlot();
     void mainHorlogeOkSlot();
     void mainTabWidgetCurrentChangedSlot();
@@ -78,7 +87,7 @@ public slots:
     void mainTabOptionsDirectoryToolButtonSlot();
     void mainTabOptionsImpressionLieuCourseLineEditSlot();
 
-    // Files tab and cup file
+    // Files tab, cup file and participant lists (src/data)
     void fichiersAfficherTableViewSlot();
     void mainTabFichiersTableViewClickedSlot(const QModelIndex &index);
     void mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index);
@@ -90,7 +99,7 @@ public slots:
     void mainTabParticipantsExcelOpenToolButtonSlot();
     void mainTabParticipantsExcelSaveToolButtonSlot();
 
-    // Participants tab
+    // Participants tab (src/competition)
     void participantsAfficherTableViewSlot();
     void participantsTableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void mainTabParticipantsTableViewClickedSlot(const QModelIndex &modelIndex);
@@ -99,7 +108,7 @@ public slots:
     void mainTabParticipantsSaveToolButtonSlot();
     void mainTabParticipantsSaveOkSlot();
 
-    // Series tab
+    // Series tab (src/competition)
     void seriesAfficherTableViewSlot();
     void seriesTableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void mainTabSeriesTableViewClickedSlot(const QModelIndex &modelIndex);
@@ -112,14 +121,14 @@ public slots:
     void mainTabSeriesTriToolButtonSlot();
     void mainTabSeriesStartToolButtonSlot();
 
-    // Events tab: tree, generation, save
+    // Events tab: tree, generation, save (src/competition)
     void mainTabEpreuvesMainTreeViewAfficherSlot();
     void mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelIndex);
     void mainTabEpreuvesGenererEpreuveToolButtonSlot();
     void mainTabEpreuvesSaveToolButtonSlot();
     void mainTabEpreuvesSaveOkSlot();
 
-    // Event 1: static judging
+    // Event 1: static judging (src/competition)
     void mainTabEpreuve1AfficherTableViewSlot();
     void mainTabEepreuve1TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &bottomRight);
     void mainTabEepreuve1TableViewClickedSlot(const QModelIndex &modelIndex);
@@ -128,7 +137,7 @@ public slots:
     void mainTabEpreuve1TerminerEpreuveToolButtonSlot();
     void mainTabEpreuve1ResetEpreuveToolButtonSlot();
 
-    // Events 2 to 5: flight marks
+    // Events 2 to 5: flight marks (src/competition)
     void mainTabEpreuve2AfficherTableViewSlot();
     void mainTabEpreuve3AfficherTableViewSlot();
     void mainTabEpreuve4AfficherTableViewSlot();
@@ -146,7 +155,7 @@ public slots:
     void mainTabEpreuvesSimulationJugeToolButtonSlot();
     void mainTabEpreuvesSimulationJugeDesactiveToolButtonSlot();
 
-    // Classifications
+    // Classifications (src/classification)
     void mainTabEpreuve1ClassementFinalAfficherTableViewSlot();
     void mainTabEpreuve2ClassementFinalAfficherTableViewSlot();
     void mainTabEpreuve3ClassementFinalAfficherTableViewSlot();
@@ -156,7 +165,7 @@ public slots:
     void mainTabEpreuvesClassementGeneralAfficherTableViewSlot();
     void mainTabEpreuvesClassemenGeneralToolButtonSlot();
 
-    // Event run: chronometer and end of a series
+    // Event run: chronometer and end of a series (src/competition)
     void mainTabEpreuvesDecollageToolButtonSlot();
     void mainTabEpreuvesChronoStartToolButtonSlot();
     void mainTabEpreuvesChronoResetToolButtonSlot();
@@ -168,7 +177,7 @@ public slots:
     void mainTabEpreuvesResetEpreuveToolButtonSlot();
     void mainTabEpreuvesFinEpreuveSlot();
 
-    // Audio tab and event sounds
+    // Audio tab and event sounds (src/audio)
     void audioAfficherTableViewSlot();
     void mainTabAudioMaJToolButtonSlot();
     void mainTabAudioPlayToolButtonSlot();
@@ -180,12 +189,14 @@ public slots:
     void mainTabAudioDirectoryToolButtonSlot();
     void audioMediaPlayerCurrentMediaChangedSlot();
     void audioMediaPlayerDurationChangedSlot(qint64 duree);
-    void audioMediaPlayerErrorSlot(QMediaPlayer::Error error);
-    void mediaStatusChangedSlot(QMediaPlayer::MediaStatus status);
-    void mainTabEpreuveRunMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status);
-    void mainTabEpreuveFinMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status);
+    // The players' enums travel as int (QMediaPlayer::Error, QMediaPlayer::MediaStatus), so
+    // that this header needs no multimedia header; the players are connected through lambdas.
+    void audioMediaPlayerErrorSlot(int error);
+    void mediaStatusChangedSlot(int status);
+    void mainTabEpreuveRunMediaPlayerStatusChangedSlot(int status);
+    void mainTabEpreuveFinMediaPlayerStatusChangedSlot(int status);
 
-    // Preparation page
+    // Preparation page (src/competition)
     void mainTabEpreuvesTriConserverSeriesToolButtonSlot();
     void mainTabEpreuvesTriSeriesToolButtonSlot();
     void mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row);
@@ -197,27 +208,71 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // Rooms, in the order the constructor brings them up (each defined in its room's file).
+    void initialiserStatique();     // src/competition/feuille_statique.cpp
+    void initialiserHorloge();      // src/app/feuille_app.cpp
+    void initialiserChrono();       // src/competition/feuille_chrono.cpp
+    void initialiserImpression();   // src/printing/feuille_impression.cpp
+    void initialiserCoupe();        // src/data/feuille_data.cpp
+    void connecterOnglets();        // src/app/feuille_app.cpp
+    void connecterFichiers();       // src/data/feuille_data.cpp
+    void connecterParticipants();   // src/competition/feuille_participants.cpp
+    void connecterSeries();         // src/competition/feuille_series.cpp
+    void connecterEpreuves();       // src/competition/feuille_epreuves.cpp
+    void connecterPreparation();    // src/competition/feuille_preparation.cpp
+    void connecterClassement();     // src/classification/feuille_classement.cpp
+    void connecterNotesVol();       // src/competition/feuille_vol.cpp
+    void connecterStatique();       // src/competition/feuille_statique.cpp
+    void connecterChrono();         // src/competition/feuille_chrono.cpp
+    void connecterAudio();          // src/audio/feuille_audio.cpp
+    void connecterOptions();        // src/app/feuille_app.cpp
+    void initialiserAudio();        // src/audio/feuille_audio.cpp
+
+    // Shared helpers (src/app/feuille.cpp)
     void chargerIcones();
-    void connecterSignaux();
+    // Columns fitted to their contents; one column takes what is left of the view's width.
+    static void ajusterColonnes(QTableView *vue, int colonneAElargir);
+    // Installs a new model on a view and deletes the model and selection model it replaces.
+    void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele);
+    // A room's part, owned by the window from now on.
+    template <typename Partie, typename... Arguments>
+    Partie *ajouterPartie(Arguments &&...arguments)
+    {
+        auto partie = std::make_unique<Partie>(std::forward<Arguments>(arguments)...);
+        Partie *ajoutee = partie.get();
+        parties.push_back(std::move(partie));
+        return ajoutee;
+    }
+
+    // Settings (src/app/feuille_app.cpp)
     void appliquerParametres(const Parametres &parametres);
     void chargerLogo();
+
+    // Cup file (src/data/feuille_data.cpp)
     // The information line of the Events tab.
     void afficherInformation(const QString &texte);
     // Save buttons other than "Enregistrer sous": a name is asked only for a cup never saved.
     bool nommerCoupeSiBesoin();
+    // Writes the cup, says how it went in the information line, then writes the dated backup.
+    void enregistrerCoupeEtSauvegarde();
+    void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
+
+    // Event tree (src/competition/feuille_epreuves.cpp)
     // Makes a tree item current and runs the row handler on it, as a click would.
     void ouvrirElementArbre(const QModelIndex &index);
     // The first unfinished series of the first unfinished event.
     void allerAuTravailEnCours();
-    void nommerEpreuvePreparee();
-    // Writes the cup, says how it went in the information line, then writes the dated backup.
-    void enregistrerCoupeEtSauvegarde();
     // After a series was finished or reset: tree rebuilt, series shown again, cup saved.
     void rouvrirSerieEtEnregistrer(int epreuve, int serie);
-    // Columns fitted to their contents; one column takes what is left of the view's width.
-    static void ajusterColonnes(QTableView *vue, int colonneAElargir);
+
+    // Preparation (src/competition/feuille_preparation.cpp)
+    void nommerEpreuvePreparee();
+
+    // Classifications (src/classification/feuille_classement.cpp)
     QStandardItemModel *nouveauModeleClassement();
     void afficherClassementEpreuve(int numero);
+
+    // Marks (src/competition/feuille_statique.cpp, feuille_vol.cpp)
     QList<QToolButton *> jugesStatique() const;
     QList<QToolButton *> jugesVol() const;
     static QString styleJugesStatiqueInitial();
@@ -226,27 +281,25 @@ private:
     void activerJugesStatique();
     void afficherNotesVol(int epreuve);
     void modifierNoteVol(int epreuve, const QModelIndex &index);
-    void afficherChrono();
     void cliquerNoteVol(int epreuve, const QModelIndex &index);
-    void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
+
+    // Event run (src/competition/feuille_chrono.cpp)
+    void afficherChrono();
+
+    // Printing (src/printing/feuille_impression.cpp)
+    // The end of a series asks for its classification on a printer set up as every print-out.
+    void demanderImpressionClassementSerie();
 
     Ui::feuillemain *ui = nullptr;
     QTimer *horloge = nullptr;
     QStandardItemModel *modeleArbre = nullptr;
     ModelTableTri *modeleTri = nullptr;
 
-    // Flight slot: one single-shot tick timer, so a resume never starts a second chain.
-    Chronometre chrono{etat()};
-    QTimer *tickChrono = nullptr;
-    QPageLayout::Orientation orientationImpression = QPageLayout::Portrait;
-
-    // Music: the players live until the process ends.
-    QMediaPlayer *lecteurMusique = nullptr;
-    QMediaPlaylist *listeLecture = nullptr;
-    QStringList fichiersMusique;
-    int indexSondage = 0;
-    QMediaPlayer *lecteurDecollage = nullptr;
-    QMediaPlayer *lecteurFin = nullptr;
+    // The rooms' parts: owned by `parties`, reached through the typed pointers.
+    std::vector<std::unique_ptr<PartieFeuille>> parties;
+    FeuilleChrono *chrono = nullptr;
+    FeuilleImpression *impression = nullptr;
+    FeuilleAudio *audio = nullptr;
 
     QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
         iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,

@@ -3,14 +3,60 @@
 #include "data/icones.h"
 #include "ui_feuillemain.h"
 
+#include "app/application.h"
 #include "app/ouvrir_dossier.h"
 #include "data/chemins.h"
 #include "data/etat.h"
 #include "data/liste_fichiers.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QTime>
 #include <QTimer>
+
+void Feuille::initialiserHorloge()
+{
+    horloge = new QTimer(this);
+    connect(horloge, &QTimer::timeout, this, &Feuille::mainHorlogeSlot);
+    horloge->start(1000);
+}
+
+void Feuille::connecterOnglets()
+{
+    connect(ui->mainTabWidget, &QTabWidget::currentChanged, this,
+            &Feuille::mainTabWidgetCurrentChangedSlot);
+}
+
+void Feuille::connecterOptions()
+{
+    connect(ui->mainTabOptionsOpenToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabOptionsOpenToolButtonSlot);
+    connect(ui->mainTabOptionsSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabOptionsSaveToolButtonSlot);
+    connect(ui->mainTabOptionsDirectoryToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabOptionsDirectoryToolButtonSlot);
+    connect(ui->mainTabOptionsEpreuvesLieuCourseLineEdit, &QLineEdit::returnPressed, this,
+            &Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot);
+}
+
+void montrerFenetrePrincipale(Feuille &feuille, const QString &dossierCoupe)
+{
+    if (QFile::exists(fichierParametres(dossierCoupe)))
+        feuille.show();
+    else
+        feuille.showMaximized();
+}
+
+int executerFenetrePrincipale(const OptionsLancement &options)
+{
+    const EtatCoupe &e = etat();
+    Feuille feuille;
+    feuille.setWindowTitle(titreFenetrePrincipale(e.versionLogiciel));
+    montrerFenetrePrincipale(feuille, e.dossierCoupe);
+    if (options.apresAffichage)
+        options.apresAffichage(feuille);
+    return QApplication::exec();
+}
 
 void Feuille::mainHorlogeSlot()
 {

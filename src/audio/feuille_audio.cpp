@@ -1,8 +1,10 @@
 // Main window: the Audio tab's looping play list, its learnt durations, and the take-off and
 // end sounds that pause the music while they play.
 #include "app/feuille.h"
+#include "audio/feuille_audio.h"
 #include "ui_feuillemain.h"
 
+#include "app/apres_affichage.h"
 #include "app/ouvrir_dossier.h"
 #include "app/styles.h"
 #include "audio/playlist_durees.h"
@@ -10,16 +12,13 @@
 #include "data/etat.h"
 
 #include <QMediaMetaData>
+#include <QMediaPlayer>
 #include <QMediaPlaylist>
 #include <QStandardItemModel>
 
 using namespace PlaylistDurees;
 
 namespace {
-
-// Errors of the music player since it last loaded a file it could read (a property of the
-// player, as the window keeps no more state for it).
-const char *const erreursDeSuite = "erreursDeSuite";
 
 QStandardItemModel *modeleAudio(const Ui::feuillemain *ui)
 {
@@ -74,14 +73,15 @@ QString texteErreur(QMediaPlayer::Error erreur)
 // An event sound. Its player is made on first use and kept, so a sound that has ended plays
 // again from its start. The music pauses and its status slot resumes it once the sound ends.
 void jouerSon(Feuille *feuille, QMediaPlayer *&lecteur, QMediaPlayer *musique, const QString &fichier,
-              int volume, void (Feuille::*suivi)(QMediaPlayer::MediaStatus))
+              int volume, void (Feuille::*suivi)(int))
 {
     if (musique->state() == QMediaPlayer::PlayingState)
         musique->pause();
     if (!lecteur) {
         lecteur = new QMediaPlayer;
         lecteur->setMedia(QUrl::fromLocalFile(dossierAudio(etat().dossierCoupe) + QLatin1Char('/') + fichier));
-        QObject::connect(lecteur, &QMediaPlayer::mediaStatusChanged, feuille, suivi);
+        QObject::connect(lecteur, &QMediaPlayer::mediaStatusChanged, feuille,
+                         [feuille, suivi](QMediaPlayer::MediaStatus status) { (feuille->*suivi)(status); });
     }
     lecteur->setVolume(volume);
     lecteur->play();
@@ -96,14 +96,67 @@ void reprendreMusiqueApresSon(QMediaPlayer::MediaStatus status, QMediaPlayer *mu
 }
 }  // namespace
 
+FeuilleAudio::~FeuilleAudio()
+{
+    for (QMediaPlayer *lecteur : {lecteurMusique, lecteurDecollage, lecteurFin})
+        if (lecteur) {
+            lecteur->stop();
+            delete lecteur;
+        }
+    delete listeLecture;
+}
+
+void Feuille::connecterAudio()
+{
+    connect(ui->mainTabAudioMaJToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioMaJToolButtonSlot);
+    connect(ui->mainTabAudioDirectoryToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabAudioDirectoryToolButtonSlot);
+    connect(ui->mainTabAudioPlayToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioPlayToolButtonSlot);
+    connect(ui->mainTabAudioStopToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioStopToolButtonSlot);
+    connect(ui->mainTabAudioPauseToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabAudioPauseToolButtonSlot);
+    connect(ui->mainTabAudioDureeToolButton, &QToolButton::clicked, this, &Feuille::mainTabAudioDureeToolButtonSlot);
+    connect(ui->mainTabAudioVolumeHorizontalSlider, &QSlider::valueChanged, this,
+            &Feuille::mainTabAudioVolumeHorizontalSliderSlot);
+    connect(ui->mainTabAudioVolumeHorizontalSlider, &QSlider::sliderMoved, this,
+            &Feuille::mainTabAudioVolumeHorizontalSliderSlot);
+}
+
+void Feuille::initialiserAudio()
+{
+    // Music: the looping play list now, its player as soon as the window is up.
+    audio = ajouterPartie<FeuilleAudio>();
+    audio->listeLecture = new QMediaPlaylist;
+    audio->listeLecture->setPlaybackMode(QMediaPlaylist::Loop);
+    new ApresPremierAffichage(this, [this] { musique(); });
+}
+
+QMediaPlayer *Feuille::musique()
+{
+    if (audio->lecteurMusique)
+        return audio->lecteurMusique;
+    QMediaPlayer *lecteurMusique = audio->lecteurMusique = new QMediaPlayer;
+    connect(lecteurMusique, &QMediaPlayer::currentMediaChanged, this,
+            &Feuille::audioMediaPlayerCurrentMediaChangedSlot);
+    connect(lecteurMusique, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error), this,
+            [this](QMediaPlayer::Error erreur) { audioMediaPlayerErrorSlot(erreur); });
+    connect(lecteurMusique, &QMediaPlayer::durationChanged, this,
+            &Feuille::audioMediaPlayerDurationChangedSlot);
+    connect(lecteurMusique, &QMediaPlayer::mediaStatusChanged, this,
+            [this](QMediaPlayer::MediaStatus status) { mediaStatusChangedSlot(status); });
+    lecteurMusique->setPlaylist(audio->listeLecture);
+    lecteurMusique->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
+    return lecteurMusique;
+}
+
 void Feuille::audioAfficherTableViewSlot()
 {
-    fichiersMusique.clear();
-    listeLecture->clear();
+    audio->fichiersMusique.clear();
+    audio->listeLecture->clear();
     const QString dossier = etat().dossierCoupe;
     const QVector<Morceau> morceaux = listerMorceaux(dossierAudio(dossier), fichierDurees(dossier));
     for (const Morceau &m : morceaux)
-        fichiersMusique << m.nom;
+        audio->fichiersMusique << m.nom;
     // A folder emptied by mistake must not wipe the list the operator was looking at.
     if (morceaux.isEmpty())
         return;
@@ -130,7 +183,7 @@ void Feuille::audioAfficherTableViewSlot()
 void Feuille::mainTabAudioMaJToolButtonSlot()
 {
     audioAfficherTableViewSlot();
-    indexSondage = 0;
+    audio->indexSondage = 0;
     finirApprentissage(ui, musique());
     ui->mainTabAudioInfoLabel->clear();
 }
@@ -139,9 +192,9 @@ void Feuille::mainTabAudioPlayToolButtonSlot()
 {
     // A paused player resumes where it was; otherwise the list restarts from the selected row.
     if (musique()->state() != QMediaPlayer::PausedState) {
-        musique()->setProperty(erreursDeSuite, 0);
-        remplirListeLecture(listeLecture, fichiersMusique);
-        listeLecture->setCurrentIndex(qMax(0, ui->mainTabAudioTableView->currentIndex().row()));
+        audio->erreursDeSuite = 0;
+        remplirListeLecture(audio->listeLecture, audio->fichiersMusique);
+        audio->listeLecture->setCurrentIndex(qMax(0, ui->mainTabAudioTableView->currentIndex().row()));
         musique()->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
     }
     musique()->play();
@@ -162,7 +215,7 @@ void Feuille::mainTabAudioStopToolButtonSlot()
     if (musique()->state() != QMediaPlayer::PlayingState)
         return;
     musique()->stop();
-    listeLecture->setCurrentIndex(ui->mainTabAudioTableView->currentIndex().row());
+    audio->listeLecture->setCurrentIndex(ui->mainTabAudioTableView->currentIndex().row());
 }
 
 void Feuille::mainTabAudioTableViewDoubleClickedSlot(const QModelIndex &index)
@@ -181,8 +234,8 @@ void Feuille::mainTabAudioVolumeHorizontalSliderSlot(int volume)
     // The probes of the learning stay silent; the learning gives the volume back when it ends.
     if (!ui->mainTabAudioDureeToolButton->isChecked())
         musique()->setVolume(volume);
-    if (lecteurDecollage)
-        lecteurDecollage->setVolume(volume);
+    if (audio->lecteurDecollage)
+        audio->lecteurDecollage->setVolume(volume);
 }
 
 void Feuille::mainTabAudioDureeToolButtonSlot()
@@ -196,25 +249,27 @@ void Feuille::mainTabAudioDureeToolButtonSlot()
     }
     musique()->stop();
     ui->mainTabAudioInfoLabel->clear();
-    if (listeLecture->isEmpty())
-        remplirListeLecture(listeLecture, fichiersMusique);
+    if (audio->listeLecture->isEmpty())
+        remplirListeLecture(audio->listeLecture, audio->fichiersMusique);
 
     QStandardItemModel *modele = modeleAudio(ui);
-    const int ligne =
-        modele ? prochainASonder(morceauxDeLaTable(*modele), indexSondage, listeLecture->mediaCount()) : -1;
+    const int ligne = modele ? prochainASonder(morceauxDeLaTable(*modele), audio->indexSondage,
+                                               audio->listeLecture->mediaCount())
+                             : -1;
     if (ligne >= 0) {
-        indexSondage = ligne + 1;
-        listeLecture->setCurrentIndex(ligne);
+        audio->indexSondage = ligne + 1;
+        audio->listeLecture->setCurrentIndex(ligne);
         // This back end gives the length of a compressed file only once it decodes it, so the
         // file is played, silently, until its duration is reported (the report moves on to the
         // next one). A report already made while loading has moved on without this probe.
-        if (bouton->isChecked() && indexSondage == ligne + 1 && listeLecture->currentIndex() == ligne) {
+        if (bouton->isChecked() && audio->indexSondage == ligne + 1
+            && audio->listeLecture->currentIndex() == ligne) {
             musique()->setVolume(0);
             musique()->play();
         }
         return;
     }
-    indexSondage = 0;
+    audio->indexSondage = 0;
     finirApprentissage(ui, musique());
     if (modele && modele->rowCount() > 0)
         ui->mainTabAudioTableView->setCurrentIndex(modele->index(0, ColFichier));
@@ -226,7 +281,7 @@ void Feuille::mainTabAudioDirectoryToolButtonSlot() { ouvrirDossier(dossierAudio
 void Feuille::audioMediaPlayerCurrentMediaChangedSlot()
 {
     QStandardItemModel *modele = modeleAudio(ui);
-    const int ligne = listeLecture->currentIndex();
+    const int ligne = audio->listeLecture->currentIndex();
     if (!modele || ligne < 0 || ligne >= modele->rowCount())
         return;
     QTableView *vue = ui->mainTabAudioTableView;
@@ -246,7 +301,7 @@ void Feuille::audioMediaPlayerDurationChangedSlot(qint64 duree)
     if (annoncee.isValid() && annoncee.toLongLong() > 0)
         duree = annoncee.toLongLong();
     QStandardItemModel *modele = modeleAudio(ui);
-    if (!modele || !ecrireDuree(*modele, listeLecture->currentIndex(), duree))
+    if (!modele || !ecrireDuree(*modele, audio->listeLecture->currentIndex(), duree))
         return;
     const QVector<Morceau> morceaux = morceauxDeLaTable(*modele);
     // A durations file that cannot be written only costs a new measure at the next start.
@@ -256,73 +311,74 @@ void Feuille::audioMediaPlayerDurationChangedSlot(qint64 duree)
         mainTabAudioDureeToolButtonSlot();
 }
 
-void Feuille::audioMediaPlayerErrorSlot(QMediaPlayer::Error error)
+void Feuille::audioMediaPlayerErrorSlot(int code)
 {
+    const auto error = QMediaPlayer::Error(code);
     if (error == QMediaPlayer::NoError)
         return;
     ui->mainTabAudioInfoLabel->setText(texteErreur(error));
     // The back end reports a file it cannot decode by an error, sometimes after it has already
     // moved the play list on: the learning stops on that file rather than on the next one.
     if (ui->mainTabAudioDureeToolButton->isChecked()) {
-        arreterApprentissageSurErreur(ui, musique(), listeLecture);
+        arreterApprentissageSurErreur(ui, musique(), audio->listeLecture);
         return;
     }
     // After an error the player steps on to the next file by itself, so a list in which no
     // file can be played would go round in errors for ever. Twice round the list without
     // anything played is enough to tell.
-    if (listeLecture->isEmpty())
+    if (audio->listeLecture->isEmpty())
         return;  // late reports of a list already given up
-    const int erreurs = musique()->property(erreursDeSuite).toInt() + 1;
-    musique()->setProperty(erreursDeSuite, erreurs);
-    if (erreurs >= 2 * qMax(1, listeLecture->mediaCount())) {
+    const int erreurs = ++audio->erreursDeSuite;
+    if (erreurs >= 2 * qMax(1, audio->listeLecture->mediaCount())) {
         musique()->stop();
-        listeLecture->clear();
-        musique()->setProperty(erreursDeSuite, 0);
+        audio->listeLecture->clear();
+        audio->erreursDeSuite = 0;
     }
 }
 
-void Feuille::mediaStatusChangedSlot(QMediaPlayer::MediaStatus status)
+void Feuille::mediaStatusChangedSlot(int code)
 {
+    const auto status = QMediaPlayer::MediaStatus(code);
     if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-        musique()->setProperty(erreursDeSuite, 0);
+        audio->erreursDeSuite = 0;
     // A file played to its end without giving its length cannot be measured either. A loaded
     // file without a duration is normal here: compressed files report theirs while playing.
     if (status != QMediaPlayer::EndOfMedia || !ui->mainTabAudioDureeToolButton->isChecked())
         return;
     QStandardItemModel *modele = modeleAudio(ui);
-    const int ligne = listeLecture->currentIndex();
+    const int ligne = audio->listeLecture->currentIndex();
     if (!modele || ligne < 0 || ligne >= modele->rowCount())
         return;
     if (morceauxDeLaTable(*modele).at(ligne).dureeMs <= 0)
-        arreterApprentissageSurErreur(ui, musique(), listeLecture);
+        arreterApprentissageSurErreur(ui, musique(), audio->listeLecture);
 }
 
 void Feuille::jouerSonDecollage()
 {
-    jouerSon(this, lecteurDecollage, musique(), QStringLiteral("run.mp3"),
+    jouerSon(this, audio->lecteurDecollage, musique(), QStringLiteral("run.mp3"),
              ui->mainTabAudioVolumeHorizontalSlider->value(), &Feuille::mainTabEpreuveRunMediaPlayerStatusChangedSlot);
 }
 
 void Feuille::jouerSonFin()
 {
-    jouerSon(this, lecteurFin, musique(), QStringLiteral("fin.mp3"),
+    jouerSon(this, audio->lecteurFin, musique(), QStringLiteral("fin.mp3"),
              ui->mainTabAudioVolumeHorizontalSlider->value(), &Feuille::mainTabEpreuveFinMediaPlayerStatusChangedSlot);
 }
 
 void Feuille::arreterSonDecollage()
 {
-    if (lecteurDecollage && lecteurDecollage->state() == QMediaPlayer::PlayingState)
-        lecteurDecollage->stop();
+    if (audio->lecteurDecollage && audio->lecteurDecollage->state() == QMediaPlayer::PlayingState)
+        audio->lecteurDecollage->stop();
     if (musique()->state() == QMediaPlayer::PausedState)
         musique()->play();
 }
 
-void Feuille::mainTabEpreuveRunMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status)
+void Feuille::mainTabEpreuveRunMediaPlayerStatusChangedSlot(int status)
 {
-    reprendreMusiqueApresSon(status, musique());
+    reprendreMusiqueApresSon(QMediaPlayer::MediaStatus(status), musique());
 }
 
-void Feuille::mainTabEpreuveFinMediaPlayerStatusChangedSlot(QMediaPlayer::MediaStatus status)
+void Feuille::mainTabEpreuveFinMediaPlayerStatusChangedSlot(int status)
 {
-    reprendreMusiqueApresSon(status, musique());
+    reprendreMusiqueApresSon(QMediaPlayer::MediaStatus(status), musique());
 }

@@ -9,6 +9,14 @@
 
 #include <QStandardItemModel>
 
+void Feuille::connecterClassement()
+{
+    connect(ui->mainTabEpreuvesClassemenGeneralToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesClassemenGeneralToolButtonSlot);
+    connect(ui->mainTabEpreuvesClassementTableView, &QTableView::clicked, this,
+            &Feuille::mainTabEpreuvesClassementTableViewSlot);
+}
+
 QStandardItemModel *Feuille::nouveauModeleClassement()
 {
     QTableView *vue = ui->mainTabEpreuvesClassementTableView;

@@ -1,5 +1,6 @@
 // Main window: the run of a flying series (take-off, chronometer, end of the series).
 #include "app/feuille.h"
+#include "competition/feuille_chrono.h"
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
@@ -9,12 +10,36 @@
 #include "data/etat.h"
 
 #include <QDebug>
-#include <QPrinter>
 #include <QTimer>
 
 namespace {
 const QString instructionReset = QStringLiteral("00100001000102BC01");
 const QString instructionRun = QStringLiteral("00100001000102BC04");
+}
+
+void Feuille::initialiserChrono()
+{
+    EtatCoupe &e = etat();
+    e.chronoTimer.start();
+    e.chronoTimerPause.invalidate();
+    chrono = ajouterPartie<FeuilleChrono>(e);
+    chrono->tickChrono = new QTimer(this);
+    chrono->tickChrono->setSingleShot(true);
+    connect(chrono->tickChrono, &QTimer::timeout, this, &Feuille::mainTabEpreuvesHorlogeSlot);
+}
+
+void Feuille::connecterChrono()
+{
+    connect(ui->mainTabEpreuvesChronoResetToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesChronoResetToolButtonSlot);
+    connect(ui->mainTabEpreuvesChronoStartToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesChronoStartToolButtonSlot);
+    connect(ui->mainTabEpreuvesDecollageToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesDecollageToolButtonSlot);
+    connect(ui->mainTabEpreuvesResetEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot);
+    connect(ui->mainTabEpreuvesTerminerEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesTerminerEpreuveToolButtonSlot);
 }
 
 void Feuille::afficherChrono()
@@ -33,11 +58,11 @@ void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
     e.decollageDonne = false;
     ui->mainTabEpreuvesChronoStartToolButton->setText(QStringLiteral("  START"));
     ui->mainTabEpreuvesTreeView->setEnabled(true);
-    tickChrono->stop();
+    chrono->tickChrono->stop();
 
     const Serie *serie = e.serieCouranteOuNul();
     const bool terminee = serie && serie->SerieTerminee;
-    chrono.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, terminee);
+    chrono->chronometre.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, terminee);
     if (terminee)
         ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
     else
@@ -82,7 +107,7 @@ void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
         return;
     }
     if (start->isChecked()) {
-        const Chronometre::Demarrage demarrage = chrono.demarrer(true);
+        const Chronometre::Demarrage demarrage = chrono->chronometre.demarrer(true);
         if (demarrage == Chronometre::Demarrage::SansEffet || demarrage == Chronometre::Demarrage::Refuse)
             return;  // a START repeated while running (a tablet, a double click) changes nothing
         if (demarrage == Chronometre::Demarrage::Demarre)
@@ -94,10 +119,10 @@ void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
         arreterSonDecollage();
         jouerSonFin();
     } else {
-        if (!chrono.arreter())
+        if (!chrono->chronometre.arreter())
             return;
         start->setText(QStringLiteral("  START"));
-        tickChrono->stop();
+        chrono->tickChrono->stop();
         afficherChrono();
         QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
         jouerSonFin();
@@ -113,14 +138,14 @@ void Feuille::mainTabEpreuvesHorlogeSlot()
         ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoDuree));
         return;
     }
-    chrono.actualiser();
+    chrono->chronometre.actualiser();
     afficherChrono();
     if (e.chronoRestant <= 0) {
         jouerSonFin();
         qDebug() << "Fin de l'épreuve";
     }
     if (ui->mainTabEpreuvesChronoStartToolButton->isChecked() && e.chronoRestant > 0)
-        tickChrono->start(100);
+        chrono->tickChrono->start(100);
 }
 
 void Feuille::mainTabEpreuvesPause1Slot()
@@ -154,13 +179,8 @@ void Feuille::terminerSerieParLeTemps()
     ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, epreuve, e.serieCourante));
     enregistrerCoupeEtSauvegarde();
 
-    if (ui->mainTabEpreuvesImprimerAutoCheckBox->isChecked()) {
-        QPrinter imprimante(QPrinter::HighResolution);
-        imprimante.setPageSize(QPageSize(QPageSize::A4));
-        imprimante.setPageOrientation(orientationImpression);
-        imprimante.setDocName(QStringLiteral("Orvik's Cup - Impression du classement de la série"));
-        emit impressionClassementSerieDemandee(&imprimante);
-    }
+    if (ui->mainTabEpreuvesImprimerAutoCheckBox->isChecked())
+        demanderImpressionClassementSerie();
     // The tree rebuild above recomputed whether the event is now finished.
     if (e.epreuves.at(epreuve).EpreuveTerminee)
         QTimer::singleShot(3000, this, &Feuille::mainTabEpreuvesFinEpreuveSlot);

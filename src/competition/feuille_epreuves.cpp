@@ -20,6 +20,16 @@ const QString styleArbre = QStringLiteral(
     "QTreeView { alternate-background-color:#E0FFE0; background: white }");
 }
 
+void Feuille::connecterEpreuves()
+{
+    connect(ui->mainTabEpreuvesSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesSaveToolButtonSlot);
+    connect(ui->mainTabEpreuvesGenererEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot);
+    connect(ui->mainTabEpreuvesTreeView, &QTreeView::clicked, this,
+            &Feuille::mainTabEpreuvesTreeViewRowClickedSlot);
+}
+
 void Feuille::mainTabEpreuvesMainTreeViewAfficherSlot()
 {
     EtatCoupe &e = etat();

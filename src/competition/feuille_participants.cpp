@@ -12,6 +12,14 @@
 
 using namespace GrilleParticipants;
 
+void Feuille::connecterParticipants()
+{
+    connect(ui->mainTabParticipantsDeleteToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsDeleteToolButtonSlot);
+    connect(ui->mainTabParticipantsSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsSaveToolButtonSlot);
+}
+
 void Feuille::participantsAfficherTableViewSlot()
 {
     QTableView *vue = ui->mainTabParticipantsTableView;

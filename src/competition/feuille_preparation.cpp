@@ -7,6 +7,14 @@
 #include "competition/preparation.h"
 #include "data/etat.h"
 
+void Feuille::connecterPreparation()
+{
+    connect(ui->mainTabEpreuvesTriConserverSeriesToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot);
+    connect(ui->mainTabEpreuvesTriSeriesToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuvesTriSeriesToolButtonSlot);
+}
+
 void Feuille::nommerEpreuvePreparee()
 {
     const int k = etat().epreuveCourante;

@@ -10,12 +10,29 @@
 #include "competition/series.h"
 #include "data/etat.h"
 
+#include <QShortcut>
 #include <QStandardItemModel>
 
 using namespace GrilleSeries;
 
 namespace {
 QStandardItemModel *modeleDe(QTableView *vue) { return qobject_cast<QStandardItemModel *>(vue->model()); }
+}
+
+void Feuille::connecterSeries()
+{
+    connect(ui->mainTabSeriesCouleurCheckBox, &QCheckBox::clicked, this,
+            &Feuille::mainTabSeriesCouleurCheckBoxSlot);
+    connect(ui->mainTabSeriesSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabSeriesSaveToolButtonSlot);
+    connect(ui->mainTabSeriesStartToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabSeriesStartToolButtonSlot);
+    connect(ui->mainTabSeriesTriToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabSeriesTriToolButtonSlot);
+    // Tab types series numbers down the column instead of moving the focus.
+    auto *tabSeries = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabSeriesTableView, nullptr,
+                                    nullptr, Qt::WindowShortcut);
+    connect(tabSeries, &QShortcut::activated, this, &Feuille::mainTabSeriesShortcutSlot);
 }
 
 void Feuille::seriesAfficherTableViewSlot()

@@ -8,6 +8,7 @@
 #include "competition/notes_statique.h"
 #include "data/etat.h"
 
+#include <QShortcut>
 #include <QStandardItemModel>
 
 namespace {
@@ -24,6 +25,25 @@ const QString styleJugeCocheRemis = QStringLiteral(
     "QToolButton:checked { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #FFFFE0, stop: 1.0 #FFFF00); "
     "border-style: solid; border-width:1px; border-radius:4px; border-color: black; }");
 }  // namespace
+
+void Feuille::initialiserStatique()
+{
+    for (QToolButton *juge : jugesStatique())
+        juge->setStyleSheet(styleJugesStatiqueInitial());
+}
+
+void Feuille::connecterStatique()
+{
+    connect(ui->mainTabEpreuve1ResetEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuve1ResetEpreuveToolButtonSlot);
+    connect(ui->mainTabEpreuve1TerminerEpreuveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabEpreuve1TerminerEpreuveToolButtonSlot);
+    for (QToolButton *juge : jugesStatique())
+        connect(juge, &QToolButton::clicked, this, &Feuille::mainTabEpreuve1JugeToolButtonSlot);
+    auto *tabEpreuve1 = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabEpreuve1TableView, nullptr,
+                                      nullptr, Qt::WindowShortcut);
+    connect(tabEpreuve1, &QShortcut::activated, this, &Feuille::mainTabEpreuve1ShortcutSlot);
+}
 
 QString Feuille::styleJugesStatiqueInitial() { return styleJugeRepos + styleJugeCocheRemis + styleJugeDesactive; }
 

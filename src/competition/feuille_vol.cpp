@@ -7,8 +7,18 @@
 #include "competition/notes_vol.h"
 #include "data/etat.h"
 
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
+
+void Feuille::connecterNotesVol()
+{
+    for (QToolButton *juge : jugesVol())
+        connect(juge, &QToolButton::clicked, this, &Feuille::mainTabEpreuvesJugeToolButtonSlot);
+    auto *tabEpreuves = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabEpreuvesTableView, nullptr,
+                                      nullptr, Qt::WindowShortcut);
+    connect(tabEpreuves, &QShortcut::activated, this, &Feuille::mainTabEpreuvesShortcutSlot);
+}
 
 QList<QToolButton *> Feuille::jugesVol() const
 {

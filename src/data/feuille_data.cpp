@@ -18,6 +18,33 @@
 #include <QSet>
 #include <QTimer>
 
+void Feuille::initialiserCoupe()
+{
+    EtatCoupe &e = etat();
+    e.epreuves = epreuvesVides();
+    e.couleursSeries = couleursSeriesParDefaut();
+}
+
+void Feuille::connecterFichiers()
+{
+    connect(ui->mainTabFichiersDeleteToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersDeleteToolButtonSlot);
+    connect(ui->mainTabFichiersDirectoryToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersDirectoryToolButtonSlot);
+    connect(ui->mainTabFichiersNouveauToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersNouveauToolButtonSlot);
+    connect(ui->mainTabFichiersSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabFichiersSaveToolButtonSlot);
+    connect(ui->mainTabFichiersTableView, &QTableView::clicked, this,
+            &Feuille::mainTabFichiersTableViewClickedSlot);
+    connect(ui->mainTabFichiersTableView, &QTableView::doubleClicked, this,
+            &Feuille::mainTabFichiersTableViewDoubleClickedSlot);
+    connect(ui->mainTabParticipantsExcelOpenToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsExcelOpenToolButtonSlot);
+    connect(ui->mainTabParticipantsExcelSaveToolButton, &QToolButton::clicked, this,
+            &Feuille::mainTabParticipantsExcelSaveToolButtonSlot);
+}
+
 TriParticipants Feuille::triParticipantsChoisi() const
 {
     return ui->mainTabOptionsTriParticipantsOrvikRadioButton->isChecked() ? TriParticipants::ParOrvik

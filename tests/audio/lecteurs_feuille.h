@@ -2,15 +2,16 @@
 // The window keeps its players to itself; the audio tests read them to check what really
 // plays. Feuille names this structure as a friend for that purpose only.
 #include "app/feuille.h"
+#include "audio/feuille_audio.h"
 
 #include <QMediaPlayer>
 
 struct AccesLecteursAudio {
     static QMediaPlayer *musique(Feuille &f) { return f.musique(); }
     // nullptr until the sound was first played.
-    static QMediaPlayer *decollage(Feuille &f) { return f.lecteurDecollage; }
-    static QMediaPlayer *fin(Feuille &f) { return f.lecteurFin; }
-    static QMediaPlaylist *liste(Feuille &f) { return f.listeLecture; }
+    static QMediaPlayer *decollage(Feuille &f) { return f.audio->lecteurDecollage; }
+    static QMediaPlayer *fin(Feuille &f) { return f.audio->lecteurFin; }
+    static QMediaPlaylist *liste(Feuille &f) { return f.audio->listeLecture; }
 };
 
 inline QMediaPlayer *lecteurMusique(Feuille &f) { return AccesLecteursAudio::musique(f); }

@@ -13,6 +13,23 @@
 #include <QFile>
 #include <QTime>
 #include <QTimer>
+#include <array>
+#include <utility>
+
+namespace {
+// The coefficient spin boxes of the Options tab, each with the coefficient it holds, in the
+// order the tab shows them.
+std::array<std::pair<QSpinBox *, int Coefficients::*>, 7> boitesCoefficients(const Ui::feuillemain *ui)
+{
+    return {{{ui->mainTabOptionsCoefficientsDecollageSpinBox, &Coefficients::decollage},
+             {ui->mainTabOptionsCoefficientsTouchAndGoSpinBox, &Coefficients::touchAndGo},
+             {ui->mainTabOptionsCoefficientsBaguetteSpinBox, &Coefficients::baguette},
+             {ui->mainTabOptionsCoefficientsPyloneSpinBox, &Coefficients::pylone},
+             {ui->mainTabOptionsCoefficientsCoupeSpinBox, &Coefficients::coupe},
+             {ui->mainTabOptionsCoefficientsLimboEnVolSpinBox, &Coefficients::limboEnVol},
+             {ui->mainTabOptionsCoefficientsLimboEnLoopingSpinBox, &Coefficients::limboEnLooping}}};
+}
+}  // namespace
 
 void Feuille::initialiserHorloge()
 {
@@ -102,14 +119,8 @@ void Feuille::appliquerParametres(const Parametres &p)
         curseursFenetres[i]->setValue(p.fenetresInfo[i].TailleFonte);
     }
 
-    const Coefficients &c = p.coefficients;
-    ui->mainTabOptionsCoefficientsDecollageSpinBox->setValue(c.decollage);
-    ui->mainTabOptionsCoefficientsTouchAndGoSpinBox->setValue(c.touchAndGo);
-    ui->mainTabOptionsCoefficientsBaguetteSpinBox->setValue(c.baguette);
-    ui->mainTabOptionsCoefficientsPyloneSpinBox->setValue(c.pylone);
-    ui->mainTabOptionsCoefficientsCoupeSpinBox->setValue(c.coupe);
-    ui->mainTabOptionsCoefficientsLimboEnVolSpinBox->setValue(c.limboEnVol);
-    ui->mainTabOptionsCoefficientsLimboEnLoopingSpinBox->setValue(c.limboEnLooping);
+    for (const auto &[boite, coefficient] : boitesCoefficients(ui))
+        boite->setValue(p.coefficients.*coefficient);
 
     e.lieuCourse = p.lieu;
     ui->mainTabOptionsEpreuvesLieuCourseLineEdit->setText(p.lieu);
@@ -180,13 +191,8 @@ Parametres Feuille::parametresDeLaFenetre() const
 Coefficients Feuille::coefficients() const
 {
     Coefficients c;
-    c.decollage = ui->mainTabOptionsCoefficientsDecollageSpinBox->value();
-    c.touchAndGo = ui->mainTabOptionsCoefficientsTouchAndGoSpinBox->value();
-    c.baguette = ui->mainTabOptionsCoefficientsBaguetteSpinBox->value();
-    c.pylone = ui->mainTabOptionsCoefficientsPyloneSpinBox->value();
-    c.coupe = ui->mainTabOptionsCoefficientsCoupeSpinBox->value();
-    c.limboEnVol = ui->mainTabOptionsCoefficientsLimboEnVolSpinBox->value();
-    c.limboEnLooping = ui->mainTabOptionsCoefficientsLimboEnLoopingSpinBox->value();
+    for (const auto &[boite, coefficient] : boitesCoefficients(ui))
+        c.*coefficient = boite->value();
     return c;
 }
 

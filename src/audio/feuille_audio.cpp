@@ -163,13 +163,9 @@ void Feuille::audioAfficherTableViewSlot()
 
     QTableView *vue = ui->mainTabAudioTableView;
     disconnect(vue, nullptr, this, nullptr);
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
     auto *modele = new QStandardItemModel(this);
     remplirTable(*modele, morceaux);
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(vue, modele);
     vue->scrollToTop();
     connect(vue, &QTableView::doubleClicked, this, &Feuille::mainTabAudioTableViewDoubleClickedSlot);
 

@@ -19,13 +19,8 @@ void Feuille::connecterClassement()
 
 QStandardItemModel *Feuille::nouveauModeleClassement()
 {
-    QTableView *vue = ui->mainTabEpreuvesClassementTableView;
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
     auto *modele = new QStandardItemModel(this);
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(ui->mainTabEpreuvesClassementTableView, modele);
     return modele;
 }
 

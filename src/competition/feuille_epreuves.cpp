@@ -196,14 +196,6 @@ void Feuille::mainTabEpreuvesSaveOkSlot()
     allerAuTravailEnCours();
 }
 
-void Feuille::enregistrerCoupeEtSauvegarde()
-{
-    afficherInformation(enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
-    enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
-}
-
 void Feuille::rouvrirSerieEtEnregistrer(int epreuve, int serie)
 {
     mainTabEpreuvesMainTreeViewAfficherSlot();

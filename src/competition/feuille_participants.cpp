@@ -24,14 +24,10 @@ void Feuille::participantsAfficherTableViewSlot()
 {
     QTableView *vue = ui->mainTabParticipantsTableView;
     disconnect(vue, nullptr, this, nullptr);
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
 
     auto *modele = new QStandardItemModel(this);
     remplir(*modele, etat().participants);
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(vue, modele);
     vue->horizontalHeader()->setSectionsMovable(true);
     vue->setColumnHidden(ColIndex, true);
 

@@ -39,14 +39,10 @@ void Feuille::seriesAfficherTableViewSlot()
 {
     QTableView *vue = ui->mainTabSeriesTableView;
     disconnect(vue, nullptr, this, nullptr);
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
     auto *modele = new QStandardItemModel(this);
     const EtatCoupe &e = etat();
     remplir(*modele, e.participants, e.couleursSeries, ui->mainTabSeriesCouleurCheckBox->isChecked());
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(vue, modele);
     vue->horizontalHeader()->setSectionsMovable(true);
     vue->setColumnHidden(ColIndex, true);
     vue->resizeColumnsToContents();

@@ -70,13 +70,9 @@ void Feuille::mainTabEpreuve1AfficherTableViewSlot()
         return;
     QTableView *vue = ui->mainTabEpreuve1TableView;
     disconnect(vue, nullptr, this, nullptr);
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
     auto *modele = new QStandardItemModel(this);
     NotesStatique::remplir(*modele, *serie);
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(vue, modele);
     vue->scrollToTop();
     ajusterColonnes(vue, NotesStatique::ColNom);
     connect(vue, &QTableView::clicked, this, &Feuille::mainTabEepreuve1TableViewClickedSlot);

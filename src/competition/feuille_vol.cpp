@@ -39,15 +39,9 @@ void Feuille::afficherNotesVol(int epreuve)
         return;
     QTableView *vue = ui->mainTabEpreuvesTableView;
     disconnect(vue, nullptr, this, nullptr);
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
     auto *modele = new QStandardItemModel(this);
     NotesVol::remplir(*modele, series.at(e.serieCourante), epreuve);
-    if (ancienModele)
-        disconnect(ancienModele, nullptr, this, nullptr);
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(vue, modele);
     vue->scrollToTop();
     ajusterColonnes(vue, NotesVol::ColNom);
 

@@ -94,6 +94,14 @@ bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
     return true;
 }
 
+void Feuille::enregistrerCoupeEtSauvegarde()
+{
+    afficherInformation(enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false)
+                            ? QStringLiteral("> Fichier enregistré ...")
+                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
+    enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
+}
+
 void Feuille::montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)())
 {
     bouton->setIcon(icone(QStringLiteral("saveok")));
@@ -118,11 +126,7 @@ bool Feuille::nommerCoupeSiBesoin()
 void Feuille::fichiersAfficherTableViewSlot()
 {
     QTableView *vue = ui->mainTabFichiersTableView;
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
-    vue->setModel(modeleListeFichiers(listerFichiersCoupe(etat().dossierFichiers), this));
-    delete ancienneSelection;
-    delete ancienModele;
+    remplacerModele(vue, modeleListeFichiers(listerFichiersCoupe(etat().dossierFichiers), this));
     vue->horizontalHeader()->setSectionsMovable(true);
     vue->setColumnHidden(ColChemin, true);
     vue->resizeColumnsToContents();
@@ -220,10 +224,7 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
     if (nom.isEmpty())
         return;
     e.fichierCoupe = nom;
-    afficherInformation(enregistrerXmlCoupeDesOrvik(nom, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
-    enregistrerXmlCoupeDesOrvik(nom, true);
+    enregistrerCoupeEtSauvegarde();
     montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);
     mainTabEpreuvesMainTreeViewAfficherSlot();
 }

@@ -47,6 +47,25 @@ private slots:
         QCOMPARE(&etat(), &e);
     }
 
+    void verrouDuReseauResteAuSien()
+    {
+        // Resetting or copying the state copies what the lock guards, never the lock: the
+        // thread that holds it keeps it, and a copy starts free.
+        EtatCoupe &e = etat();
+        e.trameUdp = QStringLiteral("trame");
+        QVERIFY(e.mutexTrameUdp.tryLock());
+        EtatCoupe copie = e;
+        QCOMPARE(copie.trameUdp, QStringLiteral("trame"));
+        QVERIFY(copie.mutexTrameUdp.tryLock());
+        copie.mutexTrameUdp.unlock();
+        e.reinitialiser();
+        QVERIFY(e.trameUdp.isEmpty());
+        QVERIFY(!e.mutexTrameUdp.tryLock());
+        e.mutexTrameUdp.unlock();
+        QVERIFY(e.mutexTrameUdp.tryLock());
+        e.mutexTrameUdp.unlock();
+    }
+
     void epreuvesVidesEtEnregistrements()
     {
         const QVector<Epreuve> epreuves = epreuvesVides();

@@ -6,15 +6,15 @@
 #include "app/chemins.h"
 #include "app/ouvrir_dossier.h"
 #include "data/etat.h"
+#include "data/horloge.h"
 #include "data/liste_fichiers.h"
 
 #include <QFile>
-#include <QTime>
 #include <QTimer>
 
 void Feuille::mainHorlogeSlot()
 {
-    ui->mainHorlogeLabel->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    ui->mainHorlogeLabel->setText(Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm:ss")));
 }
 
 void Feuille::mainHorlogeOkSlot() { ui->mainTabOptionsUdpLedVerteLabel->hide(); }

@@ -9,6 +9,7 @@
 #include "competition/preparation.h"
 #include "competition/series.h"
 #include "data/etat.h"
+#include "data/horloge.h"
 
 #include <QFileInfo>
 
@@ -34,7 +35,7 @@ void Feuille::mainTabEpreuvesMainTreeViewAfficherSlot()
     Entete entete;
     entete.lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
     entete.titreDeFichier = !e.fichierCoupe.isEmpty();
-    QDate date = QDate::currentDate();
+    QDate date = Horloge::courante().dateHeure().date();
     if (entete.titreDeFichier) {
         entete.titre = titreDeFichier(e.fichierCoupe);
         e.titreCoupe = entete.titre;

@@ -10,6 +10,7 @@
 #include "data/csv_participants.h"
 #include "data/ecriture_atomique.h"
 #include "data/etat.h"
+#include "data/horloge.h"
 #include "data/liste_fichiers.h"
 
 #include <QDir>
@@ -31,14 +32,14 @@ bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
     EtatCoupe &e = etat();
     if (QFileInfo(nom).baseName().isEmpty()) {
         // A cup never named would otherwise be written as a hidden ".xml" the list never shows.
-        nom = nomCoupeAutomatique(e.dossierCoupe, QDate::currentDate());
+        nom = nomCoupeAutomatique(e.dossierCoupe, Horloge::courante().dateHeure().date());
         e.fichierCoupe = cheminFichierCoupe(e.dossierCoupe, nom);
         afficherInformation(QStringLiteral("> Coupe enregistrée sous le nom « %1 »").arg(nom));
     }
     QDir().mkpath(e.dossierCoupe);
     QDir().mkpath(dossierBackup(e.dossierCoupe));
     const QString chemin = sauvegarde
-                               ? cheminSauvegardeCoupe(e.dossierCoupe, nom, QDateTime::currentDateTime())
+                               ? cheminSauvegardeCoupe(e.dossierCoupe, nom, Horloge::courante().dateHeure())
                                : cheminFichierCoupe(e.dossierCoupe, nom);
     trierParticipants(e.participants, triParticipantsChoisi());
     const QString lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();

@@ -1,6 +1,7 @@
 // A flying series run through the main window, on a clock the test moves by hand.
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
+#include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
 #include "app/feuille.h"
@@ -154,7 +155,9 @@ private slots:
         QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
         QCOMPARE(etat().chronoEnPause, 2);
         QVERIFY(QFile::exists(etat().dossierCoupe + "/Coupe.xml"));
-        QCOMPARE(fichiersDeSauvegarde().size(), 1);
+        // The backup is stamped with the time base's wall clock.
+        QCOMPARE(fichiersDeSauvegarde(),
+                 QStringList{horloge->dateHeure().toString("'Coupe' yyyy_MM_dd hh_mm_ss'.xml'")});
         QCOMPARE(impressions, QStringList{"haute|A4|portrait|Orvik's Cup - Impression du classement de la série"});
         QCOMPARE(arbre()->currentIndex(), itemSerie(1, 0));
         QVERIFY(bouton("mainTabEpreuvesSaveToolButton")->isEnabled());
@@ -163,7 +166,7 @@ private slots:
         QCOMPARE(restant(), QStringLiteral("00:00"));
 
         // A second end (the polling keeps seeing "00:00") does nothing more.
-        QTest::qWait(1100);  // a new backup would get another name
+        avancer(1100);  // a new backup would get another name
         feuille->terminerSerieParLeTemps();
         QCOMPARE(fichiersDeSauvegarde().size(), 1);
         QCOMPARE(impressions.size(), 1);
@@ -188,7 +191,7 @@ private slots:
         cliquer("mainTabEpreuvesTerminerEpreuveToolButton");
         QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
         const int sauvegardes = fichiersDeSauvegarde().size();
-        QTest::qWait(1100);
+        avancer(1100);  // a new backup would get another name
         feuille->terminerSerieParLeTemps();
         QCOMPARE(fichiersDeSauvegarde().size(), sauvegardes);
     }

@@ -1,6 +1,7 @@
 // The Series tab, the event tree and the preparation page driven through the main window.
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
+#include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
 #include "app/feuille.h"
@@ -86,6 +87,18 @@ private slots:
         QCOMPARE(page(), QStringLiteral("mainTabEpreuvesClassementPageWidget"));
         QVERIFY(arbre()->isExpanded(modeleArbre()->index(0, 0)));
         QVERIFY(arbre()->isExpanded(modeleArbre()->index(1, 0)));
+    }
+
+    void coupeSansFichierDateeDuJour()
+    {
+        HorlogeManuelleInstallee horloge;
+        horloge.reglerDateHeure(QDateTime(QDate(2023, 1, 2), QTime(23, 59, 59)));
+        const auto date = [this] { return modeleArbre()->index(1, 0, modeleArbre()->index(0, 0)).data().toString(); };
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        QCOMPARE(date(), QStringLiteral("02/01/2023"));
+        horloge.avancer(1000);
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        QCOMPARE(date(), QStringLiteral("03/01/2023"));
     }
 
     void startPuisClicsDansLArbre()

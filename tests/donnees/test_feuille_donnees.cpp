@@ -1,6 +1,7 @@
 // The Files and Participants tabs driven through the main window, on real files.
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
+#include "commun/horloge_manuelle.h"
 #include "commun/outils_test.h"
 #include "app/boite_question.h"
 #include "app/chemins.h"
@@ -315,8 +316,10 @@ private slots:
 
     void coupeSansNomRecoitUnNom()
     {
+        HorlogeManuelleInstallee horloge;
+        horloge.reglerDateHeure(QDateTime(QDate(2023, 1, 2), QTime(9, 5, 7)));
         etat().participants << participant(1, "A");
-        const QString nomDuJour = QStringLiteral("Coupe ") + QDate::currentDate().toString("yyyy_MM_dd");
+        const QString nomDuJour = QStringLiteral("Coupe 2023_01_02");  // the time base's day
         QDir().mkpath(dossier());
         QFile dejaLa(dossier() + "/" + nomDuJour + ".xml");
         QVERIFY(dejaLa.open(QIODevice::WriteOnly));
@@ -333,6 +336,7 @@ private slots:
         // The next automatic save goes to the same file.
         QVERIFY(feuille->enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true));
         QCOMPARE(etat().fichierCoupe, attendu);
+        QVERIFY(QFile::exists(dossier() + "/Backup/" + nomDuJour + " (2) 2023_01_02 09_05_07.xml"));
     }
 
     void ongletFichiersSelectionneLaCoupeCourante()

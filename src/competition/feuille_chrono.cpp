@@ -7,15 +7,11 @@
 #include "competition/arbre_epreuves.h"
 #include "competition/notes_vol.h"
 #include "data/etat.h"
+#include "modbus/operations_telecommandes.h"
 
 #include <QDebug>
 #include <QPrinter>
 #include <QTimer>
-
-namespace {
-const QString instructionReset = QStringLiteral("00100001000102BC01");
-const QString instructionRun = QStringLiteral("00100001000102BC04");
-}
 
 void Feuille::afficherChrono()
 {
@@ -63,7 +59,7 @@ void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
         e.decollageDonne = true;
         jouerSonDecollage();
         ui->mainTabEpreuvesSaveToolButton->setEnabled(false);
-        e.modbusInstructions << instructionReset;
+        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
     }
 }
 
@@ -86,7 +82,7 @@ void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
         if (demarrage == Chronometre::Demarrage::SansEffet || demarrage == Chronometre::Demarrage::Refuse)
             return;  // a START repeated while running (a tablet, a double click) changes nothing
         if (demarrage == Chronometre::Demarrage::Demarre)
-            e.modbusInstructions << instructionRun;
+            Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
         afficherInformation(QStringLiteral(">"));
         mainTabEpreuvesHorlogeSlot();

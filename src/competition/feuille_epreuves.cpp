@@ -10,6 +10,7 @@
 #include "competition/series.h"
 #include "data/etat.h"
 #include "data/horloge.h"
+#include "modbus/operations_telecommandes.h"
 
 #include <QFileInfo>
 
@@ -109,7 +110,8 @@ void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelInde
         afficherNotesVol(d.epreuve);
         mainTabEpreuvesChronoResetToolButtonSlot();
         // Remote controls: reset, then pause, before the series starts.
-        e.modbusInstructions << QStringLiteral("00100001000102BC01") << QStringLiteral("00100001000102BC02");
+        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
+        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Pause);
         break;
     case Page::Preparation:
         pages->setCurrentWidget(ui->mainTabEpreuvesPreparationPageWidget);

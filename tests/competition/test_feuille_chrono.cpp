@@ -6,6 +6,7 @@
 #include "app/chemins.h"
 #include "app/feuille.h"
 #include "data/etat.h"
+#include "modbus/compteur_fin_creneau.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -183,6 +184,59 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(arbre()->currentIndex(), itemEpreuve(1), 4500);
         QCOMPARE(enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(),
                  QStringLiteral("mainTabEpreuvesClassementPageWidget"));
+    }
+
+    // The polling's end-of-slot rule fed with the window's chronometer once per cycle.
+    void finParLeCycleurApresTroisCyclesA0000()
+    {
+        CompteurFinCreneau compteur;
+        int fins = 0;
+        const auto cycle = [&] {
+            const bool fin = compteur.cycle(etat().chronoEcoule, etat().chronoRestant);
+            // The count follows what the operator reads on the remaining time.
+            QCOMPARE(compteur.cyclesAZero() > 0, restant() == QStringLiteral("00:00"));
+            if (fin) {
+                ++fins;
+                feuille->terminerSerieParLeTemps();
+            }
+        };
+        cycle();  // before take-off: nothing has run
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        avancer(299000);
+        QTRY_COMPARE(ecoule(), QStringLiteral("04:59"));
+        cycle();
+        avancer(500);
+        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        cycle();
+        cycle();
+        QVERIFY(!etat().epreuves.at(1).series.at(0).SerieTerminee);
+        avancer(500);
+        QTRY_COMPARE(ecoule(), QStringLiteral("05:00"));
+        cycle();
+        QCOMPARE(fins, 1);
+        QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
+        QCOMPARE(fichiersDeSauvegarde().size(), 1);
+        for (int i = 0; i < 5; ++i) {
+            avancer(1100);  // a new backup would get another name
+            cycle();
+        }
+        QCOMPARE(fins, 1);
+        QCOMPARE(fichiersDeSauvegarde().size(), 1);
+
+        // The next series counts again from its own start.
+        ouvrir(itemSerie(1, 1));
+        cycle();
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        avancer(300000);
+        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        cycle();
+        cycle();
+        QVERIFY(!etat().epreuves.at(1).series.at(1).SerieTerminee);
+        cycle();
+        QCOMPARE(fins, 2);
+        QVERIFY(etat().epreuves.at(1).series.at(1).SerieTerminee);
     }
 
     void serieFinieALaMainNeSeTerminePasUneSecondeFois()

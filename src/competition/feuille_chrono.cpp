@@ -133,6 +133,8 @@ void Feuille::mainTabEpreuvesPause2Slot()
         QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
 }
 
+// Run by the remote-control polling when its end-of-slot counter says the time is over
+// (modbus/compteur_fin_creneau.h).
 void Feuille::terminerSerieParLeTemps()
 {
     EtatCoupe &e = etat();

@@ -141,6 +141,13 @@ void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
     const int k = e.epreuveCourante;
     if (k < 2 || k >= e.epreuves.size())
         return;
+    // Marks already flown in this event would otherwise vanish without a word. Asked before
+    // the list is sorted, so that "Non" keeps the order the operator dragged it into.
+    if (contientDesNotes(e.epreuves.at(k))
+        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
+                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
     trierEtRenumeroterPourGeneration(e.participantsPreparation);
     if (modeleTri)
         modeleTri->listeRemplacee();
@@ -148,12 +155,6 @@ void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
     if (tailleMaximale(series) > 10
         && BoiteQuestion::demander(this, QStringLiteral("Attention : présence de plus de 10 participants "
                                                         "dans une série ; voulez vous générer l'épreuve ?"))
-               == BoiteQuestion::Reponse::Non)
-        return;
-    // Marks already flown in this event would otherwise vanish without a word.
-    if (contientDesNotes(e.epreuves.at(k))
-        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
-                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     e.epreuves[k].EpreuveTerminee = false;

@@ -128,8 +128,10 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
         == BoiteQuestion::Reponse::Non)
         return;
     QString aLire = chemin;
-    if (chargerXmlCoupeDesOrvik(aLire))
-        e.fichierCoupe = chemin;
+    // A file that cannot be read leaves the cup, the judges and the screen as they were.
+    if (!chargerXmlCoupeDesOrvik(aLire))
+        return;
+    e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
     mainTabEpreuvesMainTreeViewAfficherSlot();
     for (QToolButton *juge : jugesStatique()) {

@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -184,11 +185,29 @@ private slots:
         f.close();
         etat().participants << participant(77, "ACTUEL");
         etat().fichierCoupe = QStringLiteral("courante");
+        // What a refused file must leave as it was: judges' acknowledgements and buttons, the
+        // tree's current item, the tab the operator is on.
+        etat().seriesAcquittees = {1, 2};
+        auto *juge = enfant<QToolButton>(*feuille, "mainTabEpreuve1Juge1ToolButton");
+        juge->setChecked(true);
+        const QString styleJuge = QStringLiteral("QToolButton { background: #FFC000; }");
+        juge->setStyleSheet(styleJuge);
+        auto *arbre = enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView");
+        const QModelIndex lieu = arbre->model()->index(0, 0, arbre->model()->index(0, 0));
+        arbre->setCurrentIndex(lieu);
+        auto *onglets = enfant<QTabWidget>(*feuille, "mainTabWidget");
+        onglets->setCurrentWidget(enfant<QWidget>(*feuille, "mainTabFichiers"));
+
         ouvrir(chemin, BoiteQuestion::Reponse::Oui);
         QCOMPARE(etat().participants.size(), 1);
         QCOMPARE(etat().participants.at(0).Orvik, 77);
         QCOMPARE(etat().fichierCoupe, QStringLiteral("courante"));
         QVERIFY2(information().contains(QStringLiteral("endommagé")), qPrintable(information()));
+        QCOMPARE(etat().seriesAcquittees, (QList<int>{1, 2}));
+        QVERIFY(juge->isChecked());
+        QCOMPARE(juge->styleSheet(), styleJuge);
+        QCOMPARE(arbre->currentIndex(), lieu);
+        QCOMPARE(ongletCourant(), QStringLiteral("mainTabFichiers"));
     }
 
     void fichierDisparuLaisseLaCoupe()

@@ -101,6 +101,8 @@ void Feuille::mainTabSeriesSaveToolButtonSlot()
     if (!nommerCoupeSiBesoin())
         return;
     enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    // The grid is rebuilt at once, so the list may take the file's order here.
+    trierParticipants(etat().participants, triParticipantsChoisi());
     seriesAfficherTableViewSlot();
     montrerSaveOk(ui->mainTabSeriesSaveToolButton, &Feuille::mainTabSeriesSaveOkSlot);
 }

@@ -40,9 +40,12 @@ bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
     const QString chemin = sauvegarde
                                ? cheminSauvegardeCoupe(e.dossierCoupe, nom, QDateTime::currentDateTime())
                                : cheminFichierCoupe(e.dossierCoupe, nom);
-    trierParticipants(e.participants, triParticipantsChoisi());
+    // The file gets the chosen order; the list in memory keeps its own, because a grid on
+    // screen links its rows to the records by position and a save may come at any moment.
+    QVector<Participant> tries = e.participants;
+    trierParticipants(tries, triParticipantsChoisi());
     const QString lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
-    return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, e.participants));
+    return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, tries));
 }
 
 bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)

@@ -189,9 +189,13 @@ void Feuille::mainTabEpreuvesSaveOkSlot()
 
 void Feuille::enregistrerCoupeEtSauvegarde()
 {
-    afficherInformation(enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
+    // A cup named by this save keeps the line that gives its name: the operator must learn
+    // what it was saved under.
+    const bool nommeeIci = QFileInfo(etat().fichierCoupe).baseName().isEmpty();
+    const bool ecrit = enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    if (!ecrit || !nommeeIci)
+        afficherInformation(ecrit ? QStringLiteral("> Fichier enregistré ...")
+                                  : QStringLiteral("> Erreur d'enregistrement du fichier !"));
     enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
 }
 

@@ -197,11 +197,9 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
         e.fichierCoupe.isEmpty() ? e.dossierCoupe : e.fichierCoupe);
     if (nom.isEmpty())
         return;
+    // The cup and its backup go by `fichierCoupe`, which the first write may have named.
     e.fichierCoupe = nom;
-    afficherInformation(enregistrerXmlCoupeDesOrvik(nom, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
-    enregistrerXmlCoupeDesOrvik(nom, true);
+    enregistrerCoupeEtSauvegarde();
     montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);
     mainTabEpreuvesMainTreeViewAfficherSlot();
 }

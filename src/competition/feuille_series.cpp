@@ -129,6 +129,7 @@ void Feuille::mainTabSeriesStartToolButtonSlot()
                                                      "seront écrasées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
+    arreterCreneauEnCours();
     e.epreuves = epreuvesDeDepart(e.participants);
     seriesAfficherTableViewSlot();
     mainTabEpreuvesMainTreeViewAfficherSlot();

@@ -134,6 +134,7 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
     // A file that cannot be read leaves the cup, the judges and the screen as they were.
     if (!chargerXmlCoupeDesOrvik(aLire))
         return;
+    arreterCreneauEnCours();
     e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
     mainTabEpreuvesMainTreeViewAfficherSlot();
@@ -179,6 +180,7 @@ void Feuille::mainTabFichiersNouveauToolButtonSlot()
                                                      "épreuves seront initialisées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
+    arreterCreneauEnCours();
     EtatCoupe &e = etat();
     e.fichierCoupe.clear();
     e.seriesAcquittees.clear();

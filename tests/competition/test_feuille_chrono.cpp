@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedWidget>

@@ -226,6 +226,11 @@ private:
     void afficherNotesVol(int epreuve);
     void modifierNoteVol(int epreuve, const QModelIndex &index);
     void afficherChrono();
+    // Flight slot back to ready: START and take-off released, tree free, chronometer reset.
+    void reinitialiserCreneau(bool serieTerminee);
+    // The same when a slot is armed, running or paused, whatever the current series: for the
+    // moments the cup is replaced under it.
+    void arreterCreneauEnCours();
     void cliquerNoteVol(int epreuve, const QModelIndex &index);
     void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
 

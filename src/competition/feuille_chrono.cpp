@@ -13,6 +13,12 @@
 #include <QPrinter>
 #include <QTimer>
 
+namespace {
+// The series a flight slot runs for: a series of events 2 to 5, or none (a tree item that is
+// not a series was clicked). Without one, nothing of the run may act.
+const Serie *serieDeVol(EtatCoupe &e) { return e.epreuveCourante >= 1 ? e.serieCouranteOuNul() : nullptr; }
+}
+
 void Feuille::afficherChrono()
 {
     const EtatCoupe &e = etat();
@@ -20,7 +26,7 @@ void Feuille::afficherChrono()
     ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
 }
 
-void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
+void Feuille::reinitialiserCreneau(bool serieTerminee)
 {
     EtatCoupe &e = etat();
     ui->mainTabEpreuvesChronoStartToolButton->setChecked(false);
@@ -30,16 +36,34 @@ void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
     ui->mainTabEpreuvesChronoStartToolButton->setText(QStringLiteral("  START"));
     ui->mainTabEpreuvesTreeView->setEnabled(true);
     tickChrono->stop();
+    chrono.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, serieTerminee);
+    afficherChrono();
+    arreterSonDecollage();
+}
 
-    const Serie *serie = e.serieCouranteOuNul();
-    const bool terminee = serie && serie->SerieTerminee;
-    chrono.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, terminee);
+void Feuille::arreterCreneauEnCours()
+{
+    // With no slot engaged there is nothing to stop, and music the operator paused stays paused.
+    if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()
+        && !ui->mainTabEpreuvesChronoStartToolButton->isChecked() && !chrono.enMarche()
+        && ui->mainTabEpreuvesTreeView->isEnabled())
+        return;
+    reinitialiserCreneau(false);
+}
+
+void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
+{
+    const Serie *serie = serieDeVol(etat());
+    if (!serie) {
+        ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+        return;
+    }
+    const bool terminee = serie->SerieTerminee;
+    reinitialiserCreneau(terminee);
     if (terminee)
         ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
     else
         QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesResetOkSlot);
-    afficherChrono();
-    arreterSonDecollage();
 }
 
 void Feuille::mainTabEpreuvesResetOkSlot() { ui->mainTabEpreuvesChronoResetToolButton->setChecked(false); }
@@ -67,6 +91,10 @@ void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
 {
     EtatCoupe &e = etat();
     QToolButton *start = ui->mainTabEpreuvesChronoStartToolButton;
+    if (!serieDeVol(e)) {
+        start->setChecked(chrono.enMarche());
+        return;
+    }
     if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()) {
         start->setChecked(false);
         return;

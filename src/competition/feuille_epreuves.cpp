@@ -144,6 +144,13 @@ void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
     const int k = e.epreuveCourante;
     if (k < 2 || k >= e.epreuves.size())
         return;
+    // Marks already flown in this event would otherwise vanish without a word. Asked before
+    // the list is sorted, so that "Non" keeps the order the operator dragged it into.
+    if (contientDesNotes(e.epreuves.at(k))
+        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
+                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
     trierEtRenumeroterPourGeneration(e.participantsPreparation);
     if (modeleTri)
         modeleTri->listeRemplacee();
@@ -151,12 +158,6 @@ void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
     if (tailleMaximale(series) > 10
         && BoiteQuestion::demander(this, QStringLiteral("Attention : présence de plus de 10 participants "
                                                         "dans une série ; voulez vous générer l'épreuve ?"))
-               == BoiteQuestion::Reponse::Non)
-        return;
-    // Marks already flown in this event would otherwise vanish without a word.
-    if (contientDesNotes(e.epreuves.at(k))
-        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
-                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     e.epreuves[k].EpreuveTerminee = false;
@@ -191,9 +192,13 @@ void Feuille::mainTabEpreuvesSaveOkSlot()
 
 void Feuille::enregistrerCoupeEtSauvegarde()
 {
-    afficherInformation(enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
+    // A cup named by this save keeps the line that gives its name: the operator must learn
+    // what it was saved under.
+    const bool nommeeIci = QFileInfo(etat().fichierCoupe).baseName().isEmpty();
+    const bool ecrit = enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    if (!ecrit || !nommeeIci)
+        afficherInformation(ecrit ? QStringLiteral("> Fichier enregistré ...")
+                                  : QStringLiteral("> Erreur d'enregistrement du fichier !"));
     enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
 }
 

@@ -41,9 +41,12 @@ bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
     const QString chemin = sauvegarde
                                ? cheminSauvegardeCoupe(e.dossierCoupe, nom, Horloge::courante().dateHeure())
                                : cheminFichierCoupe(e.dossierCoupe, nom);
-    trierParticipants(e.participants, triParticipantsChoisi());
+    // The file gets the chosen order; the list in memory keeps its own, because a grid on
+    // screen links its rows to the records by position and a save may come at any moment.
+    QVector<Participant> tries = e.participants;
+    trierParticipants(tries, triParticipantsChoisi());
     const QString lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
-    return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, e.participants));
+    return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, tries));
 }
 
 bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
@@ -129,8 +132,11 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
         == BoiteQuestion::Reponse::Non)
         return;
     QString aLire = chemin;
-    if (chargerXmlCoupeDesOrvik(aLire))
-        e.fichierCoupe = chemin;
+    // A file that cannot be read leaves the cup, the judges and the screen as they were.
+    if (!chargerXmlCoupeDesOrvik(aLire))
+        return;
+    arreterCreneauEnCours();
+    e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
     mainTabEpreuvesMainTreeViewAfficherSlot();
     for (QToolButton *juge : jugesStatique()) {
@@ -175,6 +181,7 @@ void Feuille::mainTabFichiersNouveauToolButtonSlot()
                                                      "épreuves seront initialisées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
+    arreterCreneauEnCours();
     EtatCoupe &e = etat();
     e.fichierCoupe.clear();
     e.seriesAcquittees.clear();
@@ -193,11 +200,9 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
         e.fichierCoupe.isEmpty() ? e.dossierCoupe : e.fichierCoupe);
     if (nom.isEmpty())
         return;
+    // The cup and its backup go by `fichierCoupe`, which the first write may have named.
     e.fichierCoupe = nom;
-    afficherInformation(enregistrerXmlCoupeDesOrvik(nom, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
-    enregistrerXmlCoupeDesOrvik(nom, true);
+    enregistrerCoupeEtSauvegarde();
     montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);
     mainTabEpreuvesMainTreeViewAfficherSlot();
 }

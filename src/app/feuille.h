@@ -285,6 +285,11 @@ private:
 
     // Event run (src/competition/feuille_chrono.cpp)
     void afficherChrono();
+    // Flight slot back to ready: START and take-off released, tree free, chronometer reset.
+    void reinitialiserCreneau(bool serieTerminee);
+    // The same when a slot is armed, running or paused, whatever the current series: for the
+    // moments the cup is replaced under it.
+    void arreterCreneauEnCours();
 
     // Printing (src/printing/feuille_impression.cpp)
     // The end of a series asks for its classification on a printer set up as every print-out.

@@ -7,11 +7,11 @@
 #include "app/ouvrir_dossier.h"
 #include "data/chemins.h"
 #include "data/etat.h"
+#include "data/horloge.h"
 #include "data/liste_fichiers.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QTime>
 #include <QTimer>
 #include <array>
 #include <utility>
@@ -77,7 +77,7 @@ int executerFenetrePrincipale(const OptionsLancement &options)
 
 void Feuille::mainHorlogeSlot()
 {
-    ui->mainHorlogeLabel->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+    ui->mainHorlogeLabel->setText(Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm:ss")));
 }
 
 void Feuille::mainHorlogeOkSlot() { ui->mainTabOptionsUdpLedVerteLabel->hide(); }

@@ -8,13 +8,15 @@
 #include "competition/arbre_epreuves.h"
 #include "competition/notes_vol.h"
 #include "data/etat.h"
+#include "modbus/operations_telecommandes.h"
 
 #include <QDebug>
 #include <QTimer>
 
 namespace {
-const QString instructionReset = QStringLiteral("00100001000102BC01");
-const QString instructionRun = QStringLiteral("00100001000102BC04");
+// The series a flight slot runs for: a series of events 2 to 5, or none (a tree item that is
+// not a series was clicked). Without one, nothing of the run may act.
+const Serie *serieDeVol(EtatCoupe &e) { return e.epreuveCourante >= 1 ? e.serieCouranteOuNul() : nullptr; }
 }
 
 void Feuille::initialiserChrono()
@@ -49,7 +51,7 @@ void Feuille::afficherChrono()
     ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
 }
 
-void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
+void Feuille::reinitialiserCreneau(bool serieTerminee)
 {
     EtatCoupe &e = etat();
     ui->mainTabEpreuvesChronoStartToolButton->setChecked(false);
@@ -59,16 +61,34 @@ void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
     ui->mainTabEpreuvesChronoStartToolButton->setText(QStringLiteral("  START"));
     ui->mainTabEpreuvesTreeView->setEnabled(true);
     chrono->tickChrono->stop();
+    chrono->chronometre.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, serieTerminee);
+    afficherChrono();
+    arreterSonDecollage();
+}
 
-    const Serie *serie = e.serieCouranteOuNul();
-    const bool terminee = serie && serie->SerieTerminee;
-    chrono->chronometre.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, terminee);
+void Feuille::arreterCreneauEnCours()
+{
+    // With no slot engaged there is nothing to stop, and music the operator paused stays paused.
+    if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()
+        && !ui->mainTabEpreuvesChronoStartToolButton->isChecked() && !chrono->chronometre.enMarche()
+        && ui->mainTabEpreuvesTreeView->isEnabled())
+        return;
+    reinitialiserCreneau(false);
+}
+
+void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
+{
+    const Serie *serie = serieDeVol(etat());
+    if (!serie) {
+        ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+        return;
+    }
+    const bool terminee = serie->SerieTerminee;
+    reinitialiserCreneau(terminee);
     if (terminee)
         ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
     else
         QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesResetOkSlot);
-    afficherChrono();
-    arreterSonDecollage();
 }
 
 void Feuille::mainTabEpreuvesResetOkSlot() { ui->mainTabEpreuvesChronoResetToolButton->setChecked(false); }
@@ -88,7 +108,7 @@ void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
         e.decollageDonne = true;
         jouerSonDecollage();
         ui->mainTabEpreuvesSaveToolButton->setEnabled(false);
-        e.modbusInstructions << instructionReset;
+        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
     }
 }
 
@@ -96,6 +116,10 @@ void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
 {
     EtatCoupe &e = etat();
     QToolButton *start = ui->mainTabEpreuvesChronoStartToolButton;
+    if (!serieDeVol(e)) {
+        start->setChecked(chrono->chronometre.enMarche());
+        return;
+    }
     if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()) {
         start->setChecked(false);
         return;
@@ -111,7 +135,7 @@ void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
         if (demarrage == Chronometre::Demarrage::SansEffet || demarrage == Chronometre::Demarrage::Refuse)
             return;  // a START repeated while running (a tablet, a double click) changes nothing
         if (demarrage == Chronometre::Demarrage::Demarre)
-            e.modbusInstructions << instructionRun;
+            Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
         afficherInformation(QStringLiteral(">"));
         mainTabEpreuvesHorlogeSlot();
@@ -162,6 +186,8 @@ void Feuille::mainTabEpreuvesPause2Slot()
         QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
 }
 
+// Run by the remote-control polling when its end-of-slot counter says the time is over
+// (modbus/compteur_fin_creneau.h).
 void Feuille::terminerSerieParLeTemps()
 {
     EtatCoupe &e = etat();

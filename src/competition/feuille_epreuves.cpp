@@ -9,6 +9,8 @@
 #include "competition/preparation.h"
 #include "competition/series.h"
 #include "data/etat.h"
+#include "data/horloge.h"
+#include "modbus/operations_telecommandes.h"
 
 #include <QFileInfo>
 
@@ -44,7 +46,7 @@ void Feuille::mainTabEpreuvesMainTreeViewAfficherSlot()
     Entete entete;
     entete.lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
     entete.titreDeFichier = !e.fichierCoupe.isEmpty();
-    QDate date = QDate::currentDate();
+    QDate date = Horloge::courante().dateHeure().date();
     if (entete.titreDeFichier) {
         entete.titre = titreDeFichier(e.fichierCoupe);
         e.titreCoupe = entete.titre;
@@ -118,7 +120,8 @@ void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelInde
         afficherNotesVol(d.epreuve);
         mainTabEpreuvesChronoResetToolButtonSlot();
         // Remote controls: reset, then pause, before the series starts.
-        e.modbusInstructions << QStringLiteral("00100001000102BC01") << QStringLiteral("00100001000102BC02");
+        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
+        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Pause);
         break;
     case Page::Preparation:
         pages->setCurrentWidget(ui->mainTabEpreuvesPreparationPageWidget);
@@ -151,6 +154,13 @@ void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
     const int k = e.epreuveCourante;
     if (k < 2 || k >= e.epreuves.size())
         return;
+    // Marks already flown in this event would otherwise vanish without a word. Asked before
+    // the list is sorted, so that "Non" keeps the order the operator dragged it into.
+    if (contientDesNotes(e.epreuves.at(k))
+        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
+                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
+               == BoiteQuestion::Reponse::Non)
+        return;
     trierEtRenumeroterPourGeneration(e.participantsPreparation);
     if (modeleTri)
         modeleTri->listeRemplacee();
@@ -158,12 +168,6 @@ void Feuille::mainTabEpreuvesGenererEpreuveToolButtonSlot()
     if (tailleMaximale(series) > 10
         && BoiteQuestion::demander(this, QStringLiteral("Attention : présence de plus de 10 participants "
                                                         "dans une série ; voulez vous générer l'épreuve ?"))
-               == BoiteQuestion::Reponse::Non)
-        return;
-    // Marks already flown in this event would otherwise vanish without a word.
-    if (contientDesNotes(e.epreuves.at(k))
-        && BoiteQuestion::demander(this, QStringLiteral("Attention : les notes déjà saisies dans cette "
-                                                        "épreuve seront effacées ; voulez-vous continuer ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     e.epreuves[k].EpreuveTerminee = false;

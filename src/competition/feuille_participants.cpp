@@ -84,6 +84,8 @@ void Feuille::mainTabParticipantsSaveToolButtonSlot()
     if (!nommerCoupeSiBesoin())
         return;
     enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    // The grid is rebuilt at once, so the list may take the file's order here.
+    trierParticipants(etat().participants, triParticipantsChoisi());
     participantsAfficherTableViewSlot();
     montrerSaveOk(ui->mainTabParticipantsSaveToolButton, &Feuille::mainTabParticipantsSaveOkSlot);
 }

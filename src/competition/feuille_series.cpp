@@ -114,6 +114,8 @@ void Feuille::mainTabSeriesSaveToolButtonSlot()
     if (!nommerCoupeSiBesoin())
         return;
     enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    // The grid is rebuilt at once, so the list may take the file's order here.
+    trierParticipants(etat().participants, triParticipantsChoisi());
     seriesAfficherTableViewSlot();
     montrerSaveOk(ui->mainTabSeriesSaveToolButton, &Feuille::mainTabSeriesSaveOkSlot);
 }
@@ -140,6 +142,7 @@ void Feuille::mainTabSeriesStartToolButtonSlot()
                                                      "seront écrasées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
+    arreterCreneauEnCours();
     e.epreuves = epreuvesDeDepart(e.participants);
     seriesAfficherTableViewSlot();
     mainTabEpreuvesMainTreeViewAfficherSlot();

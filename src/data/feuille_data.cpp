@@ -10,6 +10,7 @@
 #include "data/csv_participants.h"
 #include "data/ecriture_atomique.h"
 #include "data/etat.h"
+#include "data/horloge.h"
 #include "data/liste_fichiers.h"
 
 #include <QDir>
@@ -58,18 +59,21 @@ bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
     EtatCoupe &e = etat();
     if (QFileInfo(nom).baseName().isEmpty()) {
         // A cup never named would otherwise be written as a hidden ".xml" the list never shows.
-        nom = nomCoupeAutomatique(e.dossierCoupe, QDate::currentDate());
+        nom = nomCoupeAutomatique(e.dossierCoupe, Horloge::courante().dateHeure().date());
         e.fichierCoupe = cheminFichierCoupe(e.dossierCoupe, nom);
         afficherInformation(QStringLiteral("> Coupe enregistrée sous le nom « %1 »").arg(nom));
     }
     QDir().mkpath(e.dossierCoupe);
     QDir().mkpath(dossierBackup(e.dossierCoupe));
     const QString chemin = sauvegarde
-                               ? cheminSauvegardeCoupe(e.dossierCoupe, nom, QDateTime::currentDateTime())
+                               ? cheminSauvegardeCoupe(e.dossierCoupe, nom, Horloge::courante().dateHeure())
                                : cheminFichierCoupe(e.dossierCoupe, nom);
-    trierParticipants(e.participants, triParticipantsChoisi());
+    // The file gets the chosen order; the list in memory keeps its own, because a grid on
+    // screen links its rows to the records by position and a save may come at any moment.
+    QVector<Participant> tries = e.participants;
+    trierParticipants(tries, triParticipantsChoisi());
     const QString lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
-    return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, e.participants));
+    return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, tries));
 }
 
 bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
@@ -96,9 +100,13 @@ bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
 
 void Feuille::enregistrerCoupeEtSauvegarde()
 {
-    afficherInformation(enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false)
-                            ? QStringLiteral("> Fichier enregistré ...")
-                            : QStringLiteral("> Erreur d'enregistrement du fichier !"));
+    // A cup named by this save keeps the line that gives its name: the operator must learn
+    // what it was saved under.
+    const bool nommeeIci = QFileInfo(etat().fichierCoupe).baseName().isEmpty();
+    const bool ecrit = enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    if (!ecrit || !nommeeIci)
+        afficherInformation(ecrit ? QStringLiteral("> Fichier enregistré ...")
+                                  : QStringLiteral("> Erreur d'enregistrement du fichier !"));
     enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
 }
 
@@ -159,8 +167,11 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
         == BoiteQuestion::Reponse::Non)
         return;
     QString aLire = chemin;
-    if (chargerXmlCoupeDesOrvik(aLire))
-        e.fichierCoupe = chemin;
+    // A file that cannot be read leaves the cup, the judges and the screen as they were.
+    if (!chargerXmlCoupeDesOrvik(aLire))
+        return;
+    arreterCreneauEnCours();
+    e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
     mainTabEpreuvesMainTreeViewAfficherSlot();
     for (QToolButton *juge : jugesStatique()) {
@@ -205,6 +216,7 @@ void Feuille::mainTabFichiersNouveauToolButtonSlot()
                                                      "épreuves seront initialisées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
+    arreterCreneauEnCours();
     EtatCoupe &e = etat();
     e.fichierCoupe.clear();
     e.seriesAcquittees.clear();
@@ -223,6 +235,7 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
         e.fichierCoupe.isEmpty() ? e.dossierCoupe : e.fichierCoupe);
     if (nom.isEmpty())
         return;
+    // The cup and its backup go by `fichierCoupe`, which the first write may have named.
     e.fichierCoupe = nom;
     enregistrerCoupeEtSauvegarde();
     montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);

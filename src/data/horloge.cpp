@@ -16,6 +16,8 @@ qint64 origineMonotone()
 // Offset so that the scale never reaches the "invalid" marker, even right after start.
 qint64 Horloge::maintenantMs() const { return origineMonotone() + 1000; }
 
+QDateTime Horloge::dateHeure() const { return QDateTime::currentDateTime(); }
+
 const Horloge &Horloge::courante() { return horlogeInstallee ? *horlogeInstallee : horlogeSysteme; }
 
 void Horloge::installer(const Horloge *horloge) { horlogeInstallee = horloge; }

@@ -1,6 +1,9 @@
 #pragma once
-// Monotonic time base of the chronometer. Tests install a clock they advance by hand,
-// so whole flight slots with pauses run without waiting minutes.
+// Time base of the program: the monotonic scale of the chronometer and the wall clock of names,
+// stamps and the clock label. Every "now" is read here, so tests install a clock they move by
+// hand: whole flight slots with pauses run without waiting minutes, and backups get another
+// stamp without waiting a second.
+#include <QDateTime>
 #include <QtGlobal>
 
 class Horloge {
@@ -8,20 +11,13 @@ public:
     virtual ~Horloge() = default;
     // Milliseconds on a monotonic scale; only differences are meaningful.
     virtual qint64 maintenantMs() const;
+    // Local date and time of the wall clock; may jump when the system's time is set.
+    virtual QDateTime dateHeure() const;
 
-    // The clock in force; the monotonic system clock unless a test installed another.
+    // The clock in force; the system clocks unless a test installed another.
     static const Horloge &courante();
     // Installs a clock (nullptr restores the system clock). The caller keeps ownership.
     static void installer(const Horloge *horloge);
-};
-
-// A clock that only moves when told to.
-class HorlogeManuelle : public Horloge {
-public:
-    qint64 maintenantMs() const override { return ms_; }
-    void avancer(qint64 ms) { ms_ += ms; }
-private:
-    qint64 ms_ = 1000000;
 };
 
 // Same contract as QElapsedTimer, measured on the clock in force.

@@ -1,4 +1,5 @@
 #include "commun/environnement_test_gui.h"
+#include "commun/horloge_manuelle.h"
 #include "app/application.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
@@ -143,14 +144,17 @@ private slots:
 
     void horlogeChaqueSeconde()
     {
+        HorlogeManuelleInstallee temps;
+        temps.reglerDateHeure(QDateTime(QDate(2022, 6, 12), QTime(9, 5, 7)));
         Feuille f;
         auto *horloge = enfant<QLabel>(f, "mainHorlogeLabel");
         QCOMPARE(horloge->text(), QStringLiteral("00:00:00"));
-        QTRY_VERIFY_WITH_TIMEOUT(horloge->text() != QStringLiteral("00:00:00"), 2500);
-        const QTime affichee = QTime::fromString(horloge->text(), QStringLiteral("hh:mm:ss"));
-        QVERIFY(affichee.isValid());
-        QVERIFY(qAbs(affichee.secsTo(QTime::currentTime())) <= 2
-                || qAbs(affichee.secsTo(QTime::currentTime())) >= 86398);
+        // Each second the label reads the time base's wall clock again.
+        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("09:05:07"), 5000);
+        temps.avancer(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("09:05:08"), 5000);
+        temps.reglerDateHeure(QDateTime(QDate(2022, 6, 12), QTime(23, 59, 59)));
+        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("23:59:59"), 5000);
     }
 
     void titreDeLaFenetre()

@@ -1,4 +1,5 @@
 #include "commun/environnement_test.h"
+#include "commun/horloge_manuelle.h"
 #include "competition/chronometre.h"
 
 using Demarrage = Chronometre::Demarrage;

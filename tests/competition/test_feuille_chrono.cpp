@@ -1,16 +1,20 @@
 // A flying series run through the main window, on a clock the test moves by hand.
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
+#include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
 #include "app/feuille.h"
 #include "data/etat.h"
+#include "modbus/compteur_fin_creneau.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPrinter>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -33,7 +37,33 @@ class TestFeuilleChrono : public QObject {
         feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
     }
     void cliquer(const char *nom) { bouton(nom)->click(); }
+    // A click as the operator makes it, on the item's place in the tree.
+    void cliquerArbre(const QModelIndex &index)
+    {
+        QVERIFY(index.isValid());
+        arbre()->scrollTo(index);
+        QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
+    }
     void avancer(qint64 ms) { horloge->avancer(ms); }
+    QString information() { return enfant<QLabel>(*feuille, "mainTabEpreuvesInfoLabel")->text(); }
+    void montrerOnglet(const char *nom)
+    {
+        enfant<QTabWidget>(*feuille, "mainTabWidget")->setCurrentWidget(enfant<QWidget>(*feuille, nom));
+    }
+    // Four competitors in two series, then "Start" in the Series tab.
+    void demarrerCoupe()
+    {
+        const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
+        for (int i = 0; i < 4; ++i) {
+            Participant p;
+            p.Orvik = i + 1;
+            p.Nom = QString::fromLatin1(noms[i]);
+            p.Serie = 1 + i / 2;
+            etat().participants << p;
+        }
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        cliquer("mainTabSeriesStartToolButton");
+    }
     QStringList fichiersDeSauvegarde()
     {
         return QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files);
@@ -49,16 +79,7 @@ private slots:
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
         feuille = std::make_unique<Feuille>();
         feuille->show();
-        const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
-        for (int i = 0; i < 4; ++i) {
-            Participant p;
-            p.Orvik = i + 1;
-            p.Nom = QString::fromLatin1(noms[i]);
-            p.Serie = 1 + i / 2;
-            etat().participants << p;
-        }
-        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
-        cliquer("mainTabSeriesStartToolButton");
+        demarrerCoupe();
         arbre()->expand(itemEpreuve(1));
         ouvrir(itemSerie(1, 0));
         etat().modbusInstructions.clear();
@@ -154,7 +175,9 @@ private slots:
         QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
         QCOMPARE(etat().chronoEnPause, 2);
         QVERIFY(QFile::exists(etat().dossierCoupe + "/Coupe.xml"));
-        QCOMPARE(fichiersDeSauvegarde().size(), 1);
+        // The backup is stamped with the time base's wall clock.
+        QCOMPARE(fichiersDeSauvegarde(),
+                 QStringList{horloge->dateHeure().toString("'Coupe' yyyy_MM_dd hh_mm_ss'.xml'")});
         QCOMPARE(impressions, QStringList{"haute|A4|portrait|Orvik's Cup - Impression du classement de la série"});
         QCOMPARE(arbre()->currentIndex(), itemSerie(1, 0));
         QVERIFY(bouton("mainTabEpreuvesSaveToolButton")->isEnabled());
@@ -163,7 +186,7 @@ private slots:
         QCOMPARE(restant(), QStringLiteral("00:00"));
 
         // A second end (the polling keeps seeing "00:00") does nothing more.
-        QTest::qWait(1100);  // a new backup would get another name
+        avancer(1100);  // a new backup would get another name
         feuille->terminerSerieParLeTemps();
         QCOMPARE(fichiersDeSauvegarde().size(), 1);
         QCOMPARE(impressions.size(), 1);
@@ -182,13 +205,66 @@ private slots:
                  QStringLiteral("mainTabEpreuvesClassementPageWidget"));
     }
 
+    // The polling's end-of-slot rule fed with the window's chronometer once per cycle.
+    void finParLeCycleurApresTroisCyclesA0000()
+    {
+        CompteurFinCreneau compteur;
+        int fins = 0;
+        const auto cycle = [&] {
+            const bool fin = compteur.cycle(etat().chronoEcoule, etat().chronoRestant);
+            // The count follows what the operator reads on the remaining time.
+            QCOMPARE(compteur.cyclesAZero() > 0, restant() == QStringLiteral("00:00"));
+            if (fin) {
+                ++fins;
+                feuille->terminerSerieParLeTemps();
+            }
+        };
+        cycle();  // before take-off: nothing has run
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        avancer(299000);
+        QTRY_COMPARE(ecoule(), QStringLiteral("04:59"));
+        cycle();
+        avancer(500);
+        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        cycle();
+        cycle();
+        QVERIFY(!etat().epreuves.at(1).series.at(0).SerieTerminee);
+        avancer(500);
+        QTRY_COMPARE(ecoule(), QStringLiteral("05:00"));
+        cycle();
+        QCOMPARE(fins, 1);
+        QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
+        QCOMPARE(fichiersDeSauvegarde().size(), 1);
+        for (int i = 0; i < 5; ++i) {
+            avancer(1100);  // a new backup would get another name
+            cycle();
+        }
+        QCOMPARE(fins, 1);
+        QCOMPARE(fichiersDeSauvegarde().size(), 1);
+
+        // The next series counts again from its own start.
+        ouvrir(itemSerie(1, 1));
+        cycle();
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        avancer(300000);
+        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        cycle();
+        cycle();
+        QVERIFY(!etat().epreuves.at(1).series.at(1).SerieTerminee);
+        cycle();
+        QCOMPARE(fins, 2);
+        QVERIFY(etat().epreuves.at(1).series.at(1).SerieTerminee);
+    }
+
     void serieFinieALaMainNeSeTerminePasUneSecondeFois()
     {
         BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
         cliquer("mainTabEpreuvesTerminerEpreuveToolButton");
         QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
         const int sauvegardes = fichiersDeSauvegarde().size();
-        QTest::qWait(1100);
+        avancer(1100);  // a new backup would get another name
         feuille->terminerSerieParLeTemps();
         QCOMPARE(fichiersDeSauvegarde().size(), sauvegardes);
     }
@@ -218,6 +294,204 @@ private slots:
         }
         QCOMPARE(noms, (QStringList{"ALPHA", "DELTA"}));
         QCOMPARE(restant(), QStringLiteral("05:00"));
+    }
+
+    // After take-off, a tree row that is not a series leaves no current series: nothing of the
+    // run may act then, or a slot would run that no end of series can close.
+    void rienSansSerieCourante_data()
+    {
+        QTest::addColumn<int>("element");
+        QTest::addRow("concurrent") << 0;
+        QTest::addRow("lieu") << 1;
+        QTest::addRow("date") << 2;
+        QTest::addRow("ligne vide") << 3;
+    }
+    void rienSansSerieCourante()
+    {
+        QFETCH(int, element);
+        etat().epreuves[1].series[0].evaluations[0].Baguettes = 3;
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        QVERIFY(bouton("mainTabEpreuvesDecollageToolButton")->isChecked());
+        QAbstractItemModel *m = arbre()->model();
+        const QModelIndex entete = m->index(0, 0);
+        arbre()->expand(itemSerie(1, 0));
+        const QModelIndex elements[] = {m->index(1, 0, itemSerie(1, 0)), m->index(0, 0, entete),
+                                        m->index(1, 0, entete), m->index(10, 0)};
+        cliquerArbre(elements[element]);
+        QCOMPARE(etat().serieCourante, -1);
+        etat().modbusInstructions.clear();
+        BoiteQuestion::historique();
+
+        QToolButton *start = bouton("mainTabEpreuvesChronoStartToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        QVERIFY(!start->isChecked());
+        QCOMPARE(start->text(), QStringLiteral("  START"));
+        QVERIFY(arbre()->isEnabled());
+        QVERIFY(etat().modbusInstructions.isEmpty());
+        avancer(60000);
+        QTest::qWait(250);
+        QCOMPARE(etat().chronoEcoule, qint64(0));
+        QCOMPARE(ecoule(), QStringLiteral("00:00"));
+
+        // Reset has no slot to reset: the take-off stays as it was.
+        cliquer("mainTabEpreuvesChronoResetToolButton");
+        QVERIFY(!bouton("mainTabEpreuvesChronoResetToolButton")->isChecked());
+        QVERIFY(bouton("mainTabEpreuvesDecollageToolButton")->isChecked());
+        QVERIFY(etat().decollageDonne);
+
+        // Finishing or resetting by hand asks nothing; the end by time finishes and saves nothing.
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        cliquer("mainTabEpreuvesTerminerEpreuveToolButton");
+        cliquer("mainTabEpreuvesResetEpreuveToolButton");
+        QVERIFY(BoiteQuestion::historique().isEmpty());
+        BoiteQuestion::reinitialiser();
+        feuille->terminerSerieParLeTemps();
+        for (const Epreuve &epreuve : etat().epreuves)
+            for (const Serie &serie : epreuve.series)
+                QVERIFY(!serie.SerieTerminee);
+        QCOMPARE(etat().epreuves.at(1).series.at(0).evaluations.at(0).Baguettes, 3);
+        QVERIFY(!QFile::exists(etat().dossierCoupe + "/Coupe.xml"));
+        QVERIFY(fichiersDeSauvegarde().isEmpty());
+    }
+
+    // Replacing the cup while a slot runs or is paused stops the slot as Reset does, once the
+    // operator has said yes; a refusal, or a file that cannot be read, leaves it going.
+    void remplacerLaCoupeArreteLeCreneau_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("enPause");
+        QTest::addColumn<bool>("oui");
+        QTest::addColumn<bool>("arrete");
+        QTest::addRow("Start") << "start" << false << true << true;
+        QTest::addRow("Start en pause") << "start" << true << true << true;
+        QTest::addRow("Start refusé") << "start" << false << false << false;
+        QTest::addRow("ouvrir une coupe") << "ouvrir" << false << true << true;
+        QTest::addRow("ouvrir une coupe en pause") << "ouvrir" << true << true << true;
+        QTest::addRow("ouvrir refusé") << "ouvrir" << false << false << false;
+        QTest::addRow("fichier endommagé") << "endommage" << false << true << false;
+        QTest::addRow("nouvelle coupe") << "nouveau" << false << true << true;
+        QTest::addRow("nouvelle coupe en pause") << "nouveau" << true << true << true;
+    }
+    void remplacerLaCoupeArreteLeCreneau()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, enPause);
+        QFETCH(bool, oui);
+        QFETCH(bool, arrete);
+        // The cup to open: this one as it stands, its work in progress on the static event.
+        QVERIFY(feuille->enregistrerXmlCoupeDesOrvik(QStringLiteral("Autre"), false));
+        const QString autre = etat().dossierCoupe + "/Autre.xml";
+        if (action == "endommage") {
+            QFile f(autre);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            const QByteArray complet = f.readAll();
+            QVERIFY(f.resize(complet.size() / 2));
+        }
+        QToolButton *start = bouton("mainTabEpreuvesChronoStartToolButton");
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        avancer(60000);
+        QTRY_COMPARE(ecoule(), QStringLiteral("01:00"));
+        if (enPause)
+            cliquer("mainTabEpreuvesChronoStartToolButton");
+        QCOMPARE(start->isChecked(), !enPause);
+        QVERIFY(!arbre()->isEnabled());
+
+        BoiteQuestion::historique();
+        BoiteQuestion::repondreDavance(oui ? BoiteQuestion::Reponse::Oui : BoiteQuestion::Reponse::Non);
+        if (action == "start") {
+            montrerOnglet("mainTabSeries");
+            cliquer("mainTabSeriesStartToolButton");
+        } else if (action == "nouveau") {
+            montrerOnglet("mainTabFichiers");
+            cliquer("mainTabFichiersNouveauToolButton");
+        } else {
+            montrerOnglet("mainTabFichiers");
+            auto *liste = enfant<QTableView>(*feuille, "mainTabFichiersTableView");
+            int ligne = -1;
+            for (int i = 0; i < liste->model()->rowCount(); ++i)
+                if (liste->model()->index(i, 5).data().toString() == autre)
+                    ligne = i;
+            QVERIFY(ligne > 0);
+            feuille->mainTabFichiersTableViewDoubleClickedSlot(liste->model()->index(ligne, 0));
+        }
+        QCOMPARE(BoiteQuestion::historique().size(), 1);
+
+        if (!arrete) {
+            QCOMPARE(start->isChecked(), !enPause);
+            QVERIFY(!arbre()->isEnabled());
+            QVERIFY(bouton("mainTabEpreuvesDecollageToolButton")->isChecked());
+            avancer(1000);
+            QTRY_COMPARE(ecoule(), QStringLiteral("01:01"));
+            return;
+        }
+        QVERIFY(!start->isChecked());
+        QCOMPARE(start->text(), QStringLiteral("  START"));
+        QVERIFY(!bouton("mainTabEpreuvesDecollageToolButton")->isChecked());
+        QVERIFY(!etat().decollageDonne);
+        QVERIFY(bouton("mainTabEpreuvesSaveToolButton")->isEnabled());
+        QVERIFY(arbre()->isEnabled());
+        avancer(60000);
+        QTest::qWait(250);
+        QCOMPARE(etat().chronoEcoule, qint64(0));
+
+        // The next slot starts from its beginning and tells the remote controls to run.
+        if (etat().epreuves.at(1).series.isEmpty())
+            demarrerCoupe();
+        montrerOnglet("mainTabEpreuves");
+        arbre()->expand(itemEpreuve(1));
+        cliquerArbre(itemSerie(1, 0));
+        QVERIFY(etat().serieCouranteOuNul() != nullptr);
+        etat().modbusInstructions.clear();
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        QVERIFY(start->isChecked());
+        QCOMPARE(etat().modbusInstructions.last(), QStringLiteral("00100001000102BC04"));
+        avancer(1000);
+        QTRY_COMPARE(ecoule(), QStringLiteral("00:01"));
+    }
+
+    // A cup never named gets a name at its first save: the information line shows that name,
+    // whichever save gave it, and the cup and its backup share it.
+    void nomAutomatiqueAffiche_data()
+    {
+        QTest::addColumn<QString>("enregistrement");
+        QTest::addRow("fin par le temps") << "temps";
+        QTest::addRow("série terminée à la main") << "terminer";
+        QTest::addRow("série remise à zéro") << "reset";
+        QTest::addRow("enregistrement des épreuves") << "epreuves";
+    }
+    void nomAutomatiqueAffiche()
+    {
+        QFETCH(QString, enregistrement);
+        etat().fichierCoupe.clear();
+        if (enregistrement == "temps") {
+            cliquer("mainTabEpreuvesDecollageToolButton");
+            cliquer("mainTabEpreuvesChronoStartToolButton");
+            avancer(300000);
+            QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+            feuille->terminerSerieParLeTemps();
+        } else if (enregistrement == "terminer") {
+            BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+            cliquer("mainTabEpreuvesTerminerEpreuveToolButton");
+        } else if (enregistrement == "reset") {
+            BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+            cliquer("mainTabEpreuvesResetEpreuveToolButton");
+        } else {
+            BoiteQuestion::repondreFichierDavance(etat().dossierCoupe + "/.xml");
+            cliquer("mainTabEpreuvesSaveToolButton");
+        }
+        const QString fichier = etat().fichierCoupe;
+        QVERIFY2(QFile::exists(fichier), qPrintable(fichier));
+        const QString nom = QFileInfo(fichier).completeBaseName();
+        QVERIFY(nom.startsWith(QStringLiteral("Coupe ")));
+        QVERIFY2(information().contains(nom), qPrintable(information()));
+        QCOMPARE(QDir(etat().dossierCoupe).entryList({"*.xml"}, QDir::Files | QDir::Hidden),
+                 QStringList{nom + ".xml"});
+        const QStringList sauvegardes = fichiersDeSauvegarde();
+        QCOMPARE(sauvegardes.size(), 1);
+        QVERIFY(sauvegardes.at(0).startsWith(nom + " "));
     }
 };
 

@@ -1,6 +1,7 @@
 // The Series tab, the event tree and the preparation page driven through the main window.
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
+#include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
 #include "app/feuille.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMimeData>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
@@ -86,6 +88,18 @@ private slots:
         QCOMPARE(page(), QStringLiteral("mainTabEpreuvesClassementPageWidget"));
         QVERIFY(arbre()->isExpanded(modeleArbre()->index(0, 0)));
         QVERIFY(arbre()->isExpanded(modeleArbre()->index(1, 0)));
+    }
+
+    void coupeSansFichierDateeDuJour()
+    {
+        HorlogeManuelleInstallee horloge;
+        horloge.reglerDateHeure(QDateTime(QDate(2023, 1, 2), QTime(23, 59, 59)));
+        const auto date = [this] { return modeleArbre()->index(1, 0, modeleArbre()->index(0, 0)).data().toString(); };
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        QCOMPARE(date(), QStringLiteral("02/01/2023"));
+        horloge.avancer(1000);
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        QCOMPARE(date(), QStringLiteral("03/01/2023"));
     }
 
     void startPuisClicsDansLArbre()
@@ -171,6 +185,50 @@ private slots:
         cliquer("mainTabEpreuvesGenererEpreuveToolButton");
         QCOMPARE(BoiteQuestion::historique().last(),
                  QStringLiteral("Attention : les notes déjà saisies dans cette épreuve seront effacées ; voulez-vous continuer ?"));
+        QCOMPARE(etat().epreuves.at(2).series.at(0).evaluations.at(0).Pylones, 6);
+    }
+
+    // The question before regenerating over marks comes first: "Non" leaves the preparation
+    // list in the order the operator dragged it into.
+    void regenererRefuseGardeLOrdreDeLaPreparation()
+    {
+        demarrerCoupe({1, 1, 2, 2});
+        terminer(etat().epreuves[0]);
+        terminer(etat().epreuves[1]);
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        cliquerArbre(itemEpreuve(2));
+        cliquer("mainTabEpreuvesGenererEpreuveToolButton");
+        QCOMPARE(etat().epreuves.at(2).series.size(), 2);
+        etat().epreuves[2].series[0].evaluations[0].Pylones = 6;
+
+        // Back on the preparation page, the last competitor is dragged to the top of the list.
+        cliquerArbre(itemEpreuve(2));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuvesPreparationPageWidget"));
+        auto *table = enfant<QTableView>(*feuille, "mainTabEpreuvesPreparationTriSeriesTableView");
+        QAbstractItemModel *m = table->model();
+        QModelIndexList cellules;
+        for (int c = 0; c < m->columnCount(); ++c)
+            cellules << m->index(3, c);
+        const std::unique_ptr<QMimeData> mime(m->mimeData(cellules));
+        const QPersistentModelIndex glisse(m->index(3, 0));
+        QVERIFY(m->dropMimeData(mime.get(), Qt::MoveAction, 0, 0, QModelIndex()));
+        QVERIFY(m->removeRows(glisse.row(), 1));
+        const auto resume = [] {
+            QStringList lignes;
+            for (const Participant &p : etat().participantsPreparation)
+                lignes << QStringLiteral("%1.%2 %3").arg(p.Serie).arg(p.Position).arg(p.Nom);
+            return lignes;
+        };
+        const QStringList glissee{"1.1 N04", "1.2 N01", "1.3 N02", "2.1 N03"};
+        QCOMPARE(resume(), glissee);
+
+        BoiteQuestion::historique();
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Non);
+        cliquer("mainTabEpreuvesGenererEpreuveToolButton");
+        QCOMPARE(BoiteQuestion::historique(),
+                 QStringList{"Attention : les notes déjà saisies dans cette épreuve seront effacées ; voulez-vous continuer ?"});
+        QCOMPARE(resume(), glissee);
+        QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("N04"));
         QCOMPARE(etat().epreuves.at(2).series.at(0).evaluations.at(0).Pylones, 6);
     }
 

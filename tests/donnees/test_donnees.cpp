@@ -1,4 +1,5 @@
 #include "commun/environnement_test.h"
+#include "commun/horloge_manuelle.h"
 #include "data/etat.h"
 
 class TestDonnees : public QObject {
@@ -121,8 +122,7 @@ private slots:
 
     void minuteurSurHorlogeManuelle()
     {
-        HorlogeManuelle horloge;
-        Horloge::installer(&horloge);
+        HorlogeManuelleInstallee horloge;
         MinuteurEcoule m;
         QVERIFY(!m.isValid());
         QCOMPARE(m.elapsed(), qint64(0));
@@ -135,7 +135,24 @@ private slots:
         QCOMPARE(m.elapsed(), qint64(20));
         m.invalidate();
         QVERIFY(!m.isValid());
-        Horloge::installer(nullptr);
+    }
+
+    void dateHeureDeLHorlogeEnVigueur()
+    {
+        {
+            HorlogeManuelleInstallee horloge;
+            const QDateTime reglee(QDate(2023, 1, 2), QTime(23, 59, 59, 500));
+            horloge.reglerDateHeure(reglee);
+            QCOMPARE(Horloge::courante().dateHeure(), reglee);
+            const qint64 avant = Horloge::courante().maintenantMs();
+            horloge.avancer(600);
+            QCOMPARE(Horloge::courante().dateHeure(), QDateTime(QDate(2023, 1, 3), QTime(0, 0, 0, 100)));
+            QCOMPARE(Horloge::courante().maintenantMs() - avant, qint64(600));
+        }
+        // The system's wall clock is back once the test's clock is gone.
+        const QDateTime avant = QDateTime::currentDateTime();
+        const QDateTime lue = Horloge::courante().dateHeure();
+        QVERIFY(avant <= lue && lue <= QDateTime::currentDateTime());
     }
 
     void horlogeSystemeMonotone()

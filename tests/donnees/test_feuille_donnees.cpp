@@ -1,6 +1,7 @@
 // The Files and Participants tabs driven through the main window, on real files.
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
+#include "commun/horloge_manuelle.h"
 #include "commun/outils_test.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QTreeView>
 #include <memory>
 
 namespace {
@@ -184,11 +186,29 @@ private slots:
         f.close();
         etat().participants << participant(77, "ACTUEL");
         etat().fichierCoupe = QStringLiteral("courante");
+        // What a refused file must leave as it was: judges' acknowledgements and buttons, the
+        // tree's current item, the tab the operator is on.
+        etat().seriesAcquittees = {1, 2};
+        auto *juge = enfant<QToolButton>(*feuille, "mainTabEpreuve1Juge1ToolButton");
+        juge->setChecked(true);
+        const QString styleJuge = QStringLiteral("QToolButton { background: #FFC000; }");
+        juge->setStyleSheet(styleJuge);
+        auto *arbre = enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView");
+        const QModelIndex lieu = arbre->model()->index(0, 0, arbre->model()->index(0, 0));
+        arbre->setCurrentIndex(lieu);
+        auto *onglets = enfant<QTabWidget>(*feuille, "mainTabWidget");
+        onglets->setCurrentWidget(enfant<QWidget>(*feuille, "mainTabFichiers"));
+
         ouvrir(chemin, BoiteQuestion::Reponse::Oui);
         QCOMPARE(etat().participants.size(), 1);
         QCOMPARE(etat().participants.at(0).Orvik, 77);
         QCOMPARE(etat().fichierCoupe, QStringLiteral("courante"));
         QVERIFY2(information().contains(QStringLiteral("endommagé")), qPrintable(information()));
+        QCOMPARE(etat().seriesAcquittees, (QList<int>{1, 2}));
+        QVERIFY(juge->isChecked());
+        QCOMPARE(juge->styleSheet(), styleJuge);
+        QCOMPARE(arbre->currentIndex(), lieu);
+        QCOMPARE(ongletCourant(), QStringLiteral("mainTabFichiers"));
     }
 
     void fichierDisparuLaisseLaCoupe()
@@ -285,7 +305,11 @@ private slots:
         const QStringList sauvegardes = QDir(dossier() + "/Backup").entryList({"Coupe *.xml"}, QDir::Files);
         QCOMPARE(sauvegardes.size(), 1);
         QCOMPARE(contenu(dossier() + "/Backup/" + sauvegardes.at(0)), contenu(dossier() + "/Coupe.xml"));
-        QCOMPARE(etat().participants.at(0).Orvik, 2);  // sorted by number on save
+        // Written sorted by number; the list in memory keeps its order (a grid may be linked to it).
+        const QByteArray ecrit = contenu(dossier() + "/Coupe.xml");
+        QVERIFY(ecrit.indexOf("Orvik=\"2\"") >= 0);
+        QVERIFY(ecrit.indexOf("Orvik=\"2\"") < ecrit.indexOf("Orvik=\"4\""));
+        QCOMPARE(etat().participants.at(0).Orvik, 4);
         QCOMPARE(image(bouton->icon()), image(QIcon(":/icones/saveok.png")));
         QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), image(QIcon(":/icones/save.png")), 3000);
         QVERIFY(ligneDe(listeFichiers(), dossier() + "/Coupe.xml") > 0);
@@ -315,8 +339,10 @@ private slots:
 
     void coupeSansNomRecoitUnNom()
     {
+        HorlogeManuelleInstallee horloge;
+        horloge.reglerDateHeure(QDateTime(QDate(2023, 1, 2), QTime(9, 5, 7)));
         etat().participants << participant(1, "A");
-        const QString nomDuJour = QStringLiteral("Coupe ") + QDate::currentDate().toString("yyyy_MM_dd");
+        const QString nomDuJour = QStringLiteral("Coupe 2023_01_02");  // the time base's day
         QDir().mkpath(dossier());
         QFile dejaLa(dossier() + "/" + nomDuJour + ".xml");
         QVERIFY(dejaLa.open(QIODevice::WriteOnly));
@@ -333,6 +359,96 @@ private slots:
         // The next automatic save goes to the same file.
         QVERIFY(feuille->enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true));
         QCOMPARE(etat().fichierCoupe, attendu);
+        QVERIFY(QFile::exists(dossier() + "/Backup/" + nomDuJour + " (2) 2023_01_02 09_05_07.xml"));
+    }
+
+    // ".xml" has no base name: the cup is named automatically, once, and the cup file, its
+    // backup and the later saves all go by that one name.
+    void enregistrerSousSansNomDeBase()
+    {
+        etat().participants << participant(1, "A");
+        BoiteQuestion::repondreFichierDavance(dossier() + "/.xml");
+        cliquer("mainTabFichiersSaveToolButton");
+        const QString fichier = etat().fichierCoupe;
+        QVERIFY2(QFile::exists(fichier), qPrintable(fichier));
+        const QString nom = QFileInfo(fichier).completeBaseName();
+        QVERIFY(nom.startsWith(QStringLiteral("Coupe ")));
+        QCOMPARE(QDir(dossier()).entryList({"*.xml"}, QDir::Files | QDir::Hidden), QStringList{nom + ".xml"});
+        const QStringList sauvegardes = QDir(dossier() + "/Backup").entryList(QDir::Files);
+        QCOMPARE(sauvegardes.size(), 1);
+        QVERIFY(sauvegardes.at(0).startsWith(nom + " "));
+        QVERIFY2(information().contains(nom), qPrintable(information()));
+
+        etat().participants << participant(2, "B");
+        cliquer("mainTabParticipantsSaveToolButton");
+        QCOMPARE(etat().fichierCoupe, fichier);
+        QCOMPARE(QDir(dossier()).entryList({"*.xml"}, QDir::Files | QDir::Hidden), QStringList{nom + ".xml"});
+        QVERIFY(contenu(fichier).contains("Nom=\"B\""));
+    }
+
+    // A save may come at any moment (end of a series, tablets): the grid row the operator
+    // edits next must still be the same competitor's.
+    void enregistrementEntreDeuxModifications_data()
+    {
+        QTest::addColumn<QString>("onglet");
+        QTest::addColumn<QString>("enregistrement");
+        for (const char *onglet : {"mainTabParticipants", "mainTabSeries"}) {
+            QTest::addRow("%s, écriture de la coupe", onglet) << onglet << "ecriture";
+            QTest::addRow("%s, fin de série par le temps", onglet) << onglet << "temps";
+        }
+        QTest::addRow("bouton des participants") << "mainTabParticipants" << "mainTabParticipantsSaveToolButton";
+        QTest::addRow("bouton des séries") << "mainTabSeries" << "mainTabSeriesSaveToolButton";
+    }
+    void enregistrementEntreDeuxModifications()
+    {
+        QFETCH(QString, onglet);
+        QFETCH(QString, enregistrement);
+        feuille->show();
+        // "Start" orders them by series; a save orders them by number or by name.
+        etat().participants << participant(30, "TRENTE", 1) << participant(5, "CINQ", 2);
+        etat().fichierCoupe = dossier() + "/Coupe.xml";
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        cliquer("mainTabSeriesStartToolButton");
+        auto *arbre = enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView");
+        const QModelIndex epreuve2 = arbre->model()->index(1, 0, arbre->model()->index(1, 0));
+        arbre->expand(epreuve2);
+        arbre->setCurrentIndex(arbre->model()->index(0, 0, epreuve2));
+        feuille->mainTabEpreuvesTreeViewRowClickedSlot(arbre->currentIndex());
+        QVERIFY(etat().serieCouranteOuNul() != nullptr);
+
+        enfant<QTabWidget>(*feuille, "mainTabWidget")->setCurrentWidget(enfant<QWidget>(*feuille, qPrintable(onglet)));
+        const bool participants = onglet == "mainTabParticipants";
+        QTableView *vue = enfant<QTableView>(*feuille, participants ? "mainTabParticipantsTableView" : "mainTabSeriesTableView");
+        // Both grids show the competitor's number in column 1.
+        const auto ligneDeTrente = [vue] {
+            for (int ligne = 0; ligne < vue->model()->rowCount(); ++ligne)
+                if (vue->model()->index(ligne, 1).data().toString() == QLatin1String("30"))
+                    return ligne;
+            return -1;
+        };
+        const int colonne = participants ? int(GrilleParticipants::ColClub) : 2;
+        QAbstractItemModel *m = vue->model();
+        QVERIFY(m->setData(m->index(ligneDeTrente(), colonne), QStringLiteral("2")));
+
+        if (enregistrement == "ecriture")
+            QVERIFY(feuille->enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false));
+        else if (enregistrement == "temps")
+            feuille->terminerSerieParLeTemps();
+        else
+            cliquer(qPrintable(enregistrement));
+        QVERIFY(QFile::exists(etat().dossierCoupe + "/Coupe.xml"));
+
+        m = vue->model();
+        const int ligne = ligneDeTrente();
+        QVERIFY(ligne >= 0);
+        QVERIFY(m->setData(m->index(ligne, colonne), QStringLiteral("3")));
+        QStringList registre;
+        for (const Participant &p : etat().participants)
+            registre << QStringLiteral("%1 %2 %3 %4").arg(p.Orvik).arg(p.Nom).arg(p.Serie).arg(p.Club);
+        registre.sort();
+        const QStringList attendu = participants ? QStringList{"30 TRENTE 1 3", "5 CINQ 2 "}
+                                                 : QStringList{"30 TRENTE 3 ", "5 CINQ 2 "};
+        QCOMPARE(registre, attendu);
     }
 
     void ongletFichiersSelectionneLaCoupeCourante()

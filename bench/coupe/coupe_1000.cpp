@@ -2,6 +2,7 @@
 // program's own save and load paths to a real file, beside a plain streaming read of the same
 // file (every element and attribute visited). Medians of interleaved runs; peak memory of each
 // phase from the kernel's high-water mark, reset before the phase.
+//   bench-coupe-1000 [essais]
 #include "competition/notes_statique.h"
 #include "competition/notes_vol.h"
 #include "competition/series.h"
@@ -16,12 +17,12 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
 namespace {
 constexpr int Competiteurs = 1000;
-constexpr int Essais = 15;
 
 QString texteAuHasard(QRandomGenerator &hasard, const QString &prefixe)
 {
@@ -173,6 +174,7 @@ bool mesurer(Mesure &m, const std::function<bool()> &travail)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
+    const int essais = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Coupe1000.xml"));
     QVector<Participant> participants;
@@ -193,7 +195,7 @@ int main(int argc, char *argv[])
             return 1;
         }
     Mesure enregistrement, chargement, continu;
-    for (int i = 0; i < Essais; ++i) {
+    for (int i = 0; i < essais; ++i) {
         bool ok = mesurer(continu, [&] { return lectureEnContinu(chemin) >= 0; });
         ok = mesurer(enregistrement, [&] { return enregistrer(chemin, epreuves, participants); }) && ok;
         ok = mesurer(chargement, [&] {

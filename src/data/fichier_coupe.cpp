@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 struct ChampEvaluation {
@@ -62,94 +61,189 @@ const ChampParticipant champsParticipant[] = {
 
 QString nomEpreuve(int numero) { return QStringLiteral("EPREUVE") + QString::number(numero); }
 
-// Drops what XML 1.0 cannot carry at all: control characters other than tab, LF and CR,
-// unpaired surrogates, U+FFFE and U+FFFF.
-QString texteXml(const QString &texte)
-{
-    QString propre;
-    propre.reserve(texte.size());
-    for (int i = 0; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
-            propre += c;
-            propre += texte.at(++i);
-            continue;
-        }
-        const ushort u = c.unicode();
-        const bool controle = u < 0x20 && u != '\t' && u != '\n' && u != '\r';
-        if (!controle && !c.isSurrogate() && u < 0xFFFE)
-            propre += c;
+// The document's bytes, built directly: QXmlStreamWriter goes through a QString for every
+// attribute and the whole text through a second encoding pass, which made saving a large cup
+// several times slower than reading it. The layout is that writer's with auto-formatting, which
+// the files have always had: every start tag on a line of its own, indented by four spaces a
+// level; an element without children closed with "/>"; the closing tag of one with children on
+// a line of its own. Values are escaped as that writer escapes attributes, then written in
+// ISO 8859-1 with a character reference for anything beyond it.
+class EcrivainCoupe {
+public:
+    explicit EcrivainCoupe(int tailleEstimee)
+    {
+        octets_.reserve(tailleEstimee);
+        octets_ += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     }
-    return propre;
-}
 
-// ISO 8859-1, with a character reference for anything beyond it: the bytes a Latin-1 codec
-// gives for Latin-1 text, without the codec's failure on the rest.
-QByteArray latin1AvecReferences(const QString &texte)
-{
-    QByteArray octets;
-    octets.reserve(texte.size() + 64);
-    for (int i = 0; i < texte.size(); ++i) {
-        const ushort u = texte.at(i).unicode();
-        if (u < 0x100) {
-            octets += char(u);
-            continue;
-        }
-        uint point = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < texte.size()
-            && texte.at(i + 1).isLowSurrogate())
-            point = QChar::surrogateToUcs4(u, texte.at(++i).unicode());
-        octets += "&#" + QByteArray::number(point) + ';';
+    QByteArray resultat() { return std::move(octets_); }
+
+    void ouvrir(const char *nom)
+    {
+        if (baliseOuverte_)
+            octets_ += '>';
+        aLaLigne();
+        octets_ += '<';
+        octets_ += nom;
+        pile_[niveau_++] = nom;
+        baliseOuverte_ = true;
     }
-    return octets;
-}
 
-void attribut(QXmlStreamWriter &xml, const char *nom, const QString &valeur)
-{
-    xml.writeAttribute(QLatin1String(nom), texteXml(valeur));
-}
+    void fermer()
+    {
+        const char *nom = pile_[--niveau_];
+        if (baliseOuverte_) {
+            octets_ += "/>";
+            baliseOuverte_ = false;
+            return;
+        }
+        aLaLigne();
+        octets_ += "</";
+        octets_ += nom;
+        octets_ += '>';
+    }
 
-void attribut(QXmlStreamWriter &xml, const char *nom, int valeur)
-{
-    xml.writeAttribute(QLatin1String(nom), QString::number(valeur));
-}
+    void attribut(const char *nom, int valeur)
+    {
+        debutAttribut(nom);
+        // Enough for "-2147483648"; built from the end, through unsigned to keep INT_MIN.
+        char chiffres[12];
+        char *p = chiffres + sizeof chiffres;
+        uint reste = valeur < 0 ? 0u - uint(valeur) : uint(valeur);
+        do {
+            *--p = char('0' + reste % 10);
+            reste /= 10;
+        } while (reste);
+        if (valeur < 0)
+            *--p = '-';
+        octets_.append(p, int(chiffres + sizeof chiffres - p));
+        octets_ += '"';
+    }
 
-void attribut(QXmlStreamWriter &xml, const char *nom, bool valeur)
-{
-    xml.writeAttribute(QLatin1String(nom), valeur ? QStringLiteral("1") : QStringLiteral("0"));
-}
+    void attribut(const char *nom, bool valeur)
+    {
+        debutAttribut(nom);
+        octets_ += valeur ? "1\"" : "0\"";
+    }
 
-void ecrireEvaluation(QXmlStreamWriter &xml, const Evaluation &e)
+    void attribut(const char *nom, const QString &texte)
+    {
+        debutAttribut(nom);
+        // At most "&#1114111;" for one code unit; the unused room is given back below.
+        const int debut = octets_.size();
+        octets_.resize(debut + 10 * texte.size());
+        char *p = octets_.data() + debut;
+        const QChar *c = texte.constData();
+        const int n = texte.size();
+        for (int i = 0; i < n; ++i) {
+            const ushort u = c[i].unicode();
+            if (u >= 0x20 && u < 0x80 && u != '<' && u != '>' && u != '&' && u != '"') {
+                *p++ = char(u);
+                continue;
+            }
+            switch (u) {
+            case '<': p = copier(p, "&lt;"); continue;
+            case '>': p = copier(p, "&gt;"); continue;
+            case '&': p = copier(p, "&amp;"); continue;
+            case '"': p = copier(p, "&quot;"); continue;
+            case '\t': p = copier(p, "&#9;"); continue;
+            case '\n': p = copier(p, "&#10;"); continue;
+            case '\r': p = copier(p, "&#13;"); continue;
+            default: break;
+            }
+            if (QChar::isHighSurrogate(u) && i + 1 < n && c[i + 1].isLowSurrogate()) {
+                p = reference(p, QChar::surrogateToUcs4(u, c[++i].unicode()));
+                continue;
+            }
+            // What XML 1.0 cannot carry at all is dropped: control characters other than tab,
+            // LF and CR, unpaired surrogates, U+FFFE and U+FFFF.
+            if (u < 0x20 || QChar::isSurrogate(u) || u >= 0xFFFE)
+                continue;
+            if (u < 0x100)
+                *p++ = char(u);
+            else
+                p = reference(p, u);
+        }
+        octets_.resize(int(p - octets_.constData()));
+        octets_ += '"';
+    }
+
+private:
+    static constexpr int ProfondeurMax = 8;
+
+    void aLaLigne()
+    {
+        octets_ += '\n';
+        octets_.append(4 * niveau_, ' ');
+    }
+
+    void debutAttribut(const char *nom)
+    {
+        octets_ += ' ';
+        octets_ += nom;
+        octets_ += "=\"";
+    }
+
+    static char *copier(char *p, const char *texte)
+    {
+        while (*texte)
+            *p++ = *texte++;
+        return p;
+    }
+
+    static char *reference(char *p, uint point)
+    {
+        char chiffres[8];
+        int n = 0;
+        do {
+            chiffres[n++] = char('0' + point % 10);
+            point /= 10;
+        } while (point);
+        *p++ = '&';
+        *p++ = '#';
+        while (n)
+            *p++ = chiffres[--n];
+        *p++ = ';';
+        return p;
+    }
+
+    QByteArray octets_;
+    const char *pile_[ProfondeurMax] = {};
+    int niveau_ = 0;
+    bool baliseOuverte_ = false;
+};
+
+void ecrireEvaluation(EcrivainCoupe &xml, const Evaluation &e)
 {
-    xml.writeStartElement(QStringLiteral("PARTICIPANT"));
-    attribut(xml, "Orvik", e.Orvik);
-    attribut(xml, "Club", e.Club);
-    attribut(xml, "Nom", e.Nom);
-    attribut(xml, "Prenom", e.Prenom);
-    attribut(xml, "TotalPts", e.TotalPts);
-    xml.writeStartElement(QStringLiteral("EVALUATION"));
+    xml.ouvrir("PARTICIPANT");
+    xml.attribut("Orvik", e.Orvik);
+    xml.attribut("Club", e.Club);
+    xml.attribut("Nom", e.Nom);
+    xml.attribut("Prenom", e.Prenom);
+    xml.attribut("TotalPts", e.TotalPts);
+    xml.ouvrir("EVALUATION");
     for (const ChampEvaluation &c : criteres)
-        attribut(xml, c.nom, e.*c.champ);
-    attribut(xml, "Decollage", e.Decollage);
-    attribut(xml, "EtatDeVol", e.EtatDeVol);
+        xml.attribut(c.nom, e.*c.champ);
+    xml.attribut("Decollage", e.Decollage);
+    xml.attribut("EtatDeVol", e.EtatDeVol);
     for (const ChampEvaluation &c : marques)
-        attribut(xml, c.nom, e.*c.champ);
-    xml.writeEndElement();
-    xml.writeEndElement();
+        xml.attribut(c.nom, e.*c.champ);
+    xml.fermer();
+    xml.fermer();
 }
 
-void ecrireParticipant(QXmlStreamWriter &xml, const Participant &p)
+void ecrireParticipant(EcrivainCoupe &xml, const Participant &p)
 {
-    xml.writeStartElement(QStringLiteral("PARTICIPANT"));
+    xml.ouvrir("PARTICIPANT");
     for (const ChampParticipant &c : champsParticipant) {
         if (c.entier)
-            attribut(xml, c.nom, p.*c.entier);
+            xml.attribut(c.nom, p.*c.entier);
         else if (c.booleen)
-            attribut(xml, c.nom, p.*c.booleen);
+            xml.attribut(c.nom, p.*c.booleen);
         else
-            attribut(xml, c.nom, (p.*c.texte).simplified());
+            xml.attribut(c.nom, (p.*c.texte).simplified());
     }
-    xml.writeEndElement();
+    xml.fermer();
 }
 
 int entier(const QXmlStreamAttributes &a, const char *nom)
@@ -296,44 +390,48 @@ void trierParticipants(QVector<Participant> &participants, TriParticipants tri)
 QByteArray xmlCoupe(const QString &lieu, const QVector<Epreuve> &epreuves,
                     const QVector<Participant> &participants)
 {
-    // Written as text and encoded here: Qt's Latin-1 codec path breaks the whole document on
-    // the first character it cannot encode. Without a start-document call the text begins
-    // with the line break that follows the declaration.
-    QString texte;
-    QXmlStreamWriter xml(&texte);
-    xml.setAutoFormatting(true);
-    xml.writeStartElement(QStringLiteral("CoupeDesOrviks"));
-    xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0.0"));
-    xml.writeStartElement(QStringLiteral("ENTETE"));
-    attribut(xml, "Lieu", lieu);
-    attribut(xml, "Participants", participants.size());
-    xml.writeEndElement();
+    // Room for a typical cup, so that the buffer seldom grows.
+    int evaluations = 0;
+    for (const Epreuve &epreuve : epreuves)
+        for (const Serie &serie : epreuve.series)
+            evaluations += serie.evaluations.size();
+    EcrivainCoupe xml(4096 + 600 * evaluations + 600 * participants.size());
+    xml.ouvrir("CoupeDesOrviks");
+    xml.attribut("Version", QStringLiteral("1.0.0"));
+    xml.ouvrir("ENTETE");
+    xml.attribut("Lieu", lieu);
+    xml.attribut("Participants", participants.size());
+    xml.fermer();
 
     // Always five events, so that the reader reaches the competitors that follow them.
-    xml.writeStartElement(QStringLiteral("EPREUVES"));
+    static const char *const nomsEpreuves[NombreEpreuves] = {"EPREUVE1", "EPREUVE2", "EPREUVE3",
+                                                             "EPREUVE4", "EPREUVE5"};
+    xml.ouvrir("EPREUVES");
     for (int n = 0; n < NombreEpreuves; ++n) {
-        const Epreuve epreuve = epreuves.value(n);
-        xml.writeStartElement(nomEpreuve(n + 1));
-        attribut(xml, "EpreuveTerminee", epreuve.EpreuveTerminee);
-        for (const Serie &serie : epreuve.series) {
-            xml.writeStartElement(QStringLiteral("SERIE"));
-            attribut(xml, "SerieTerminee", serie.SerieTerminee);
-            for (const Evaluation &e : serie.evaluations)
-                ecrireEvaluation(xml, e);
-            xml.writeEndElement();
+        const bool presente = n < epreuves.size();
+        xml.ouvrir(nomsEpreuves[n]);
+        xml.attribut("EpreuveTerminee", presente && epreuves.at(n).EpreuveTerminee);
+        if (presente) {
+            for (const Serie &serie : epreuves.at(n).series) {
+                xml.ouvrir("SERIE");
+                xml.attribut("SerieTerminee", serie.SerieTerminee);
+                for (const Evaluation &e : serie.evaluations)
+                    ecrireEvaluation(xml, e);
+                xml.fermer();
+            }
         }
-        xml.writeEndElement();
+        xml.fermer();
     }
-    xml.writeEndElement();
+    xml.fermer();
 
-    xml.writeStartElement(QStringLiteral("PARTICIPANTS"));
+    xml.ouvrir("PARTICIPANTS");
     for (const Participant &p : participants)
         ecrireParticipant(xml, p);
-    xml.writeEndElement();
-    // No end-document call: older files end right after the root's end tag.
-    xml.writeEndElement();
+    xml.fermer();
+    // No end of document: older files end right after the root's end tag.
+    xml.fermer();
 
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + latin1AvecReferences(texte);
+    return xml.resultat();
 }
 
 QString cheminFichierCoupe(const QString &dossierCoupe, const QString &nom)

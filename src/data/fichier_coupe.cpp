@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
@@ -458,19 +459,32 @@ QString nomCoupeAutomatique(const QString &dossierCoupe, const QDate &jour)
 // Participants come back in file order; the caller sorts them by the operator's choice.
 ResultatLecture lireXmlCoupe(const QByteArray &octets, CoupeLue &coupe)
 {
-    // Decoded here rather than by the declaration, as the files were always read.
-    QXmlStreamReader xml(QString::fromLatin1(octets));
-    LecteurCoupe lecteur;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        lecteur.jeton(xml);
+    const auto lire = [&coupe](QXmlStreamReader &xml) {
+        LecteurCoupe lecteur;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            lecteur.jeton(xml);
+        }
+        // The whole document is parsed even once everything is found, so that damage anywhere
+        // refuses the file rather than half-replacing the cup.
+        if (xml.hasError())
+            return ResultatLecture::Endommage;
+        coupe = std::move(lecteur.coupe);
+        return ResultatLecture::Lu;
+    };
+    // Files are decoded as ISO 8859-1 whatever they declare, as they were always read. Those
+    // that declare it, as the writer does, are handed over as bytes and decoded as they are
+    // parsed: given a QString, the reader encodes the whole text to UTF-8 and decodes it again.
+    static const QByteArray declarationLatin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    if (octets.startsWith(declarationLatin1)) {
+        QBuffer tampon;
+        tampon.setData(octets);
+        tampon.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(&tampon);
+        return lire(xml);
     }
-    // The whole document is parsed even once everything is found, so that damage anywhere
-    // refuses the file rather than half-replacing the cup.
-    if (xml.hasError())
-        return ResultatLecture::Endommage;
-    coupe = std::move(lecteur.coupe);
-    return ResultatLecture::Lu;
+    QXmlStreamReader xml(QString::fromLatin1(octets));
+    return lire(xml);
 }
 
 ResultatLecture lireFichierCoupe(const QString &chemin, CoupeLue &coupe)

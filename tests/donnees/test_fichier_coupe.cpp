@@ -718,6 +718,56 @@ private slots:
         QVERIFY(coupe.participants[0] == p);
     }
 
+    // The writer's own declaration lets the reader decode as it parses; any other document is
+    // decoded whole first. Both read ISO 8859-1, whatever is declared.
+    void memeLectureQuelleQueSoitLaDeclaration_data()
+    {
+        QTest::addColumn<QByteArray>("corps");
+        QTest::addColumn<bool>("lu");
+        QString latin1;
+        for (ushort u = 0x20; u <= 0xff; ++u)
+            latin1 += QChar(u);
+        QVector<Epreuve> epreuves = epreuvesCompletes();
+        QVector<Participant> participants;
+        // Far more than the reader's buffer, so that characters fall across its refills.
+        for (int i = 0; i < 300; ++i) {
+            Participant p = participant(i, latin1.mid(i % 200), latin1.left(i % 90));
+            p.Club = QStringLiteral("\u0152 %1 \u20ac").arg(i);
+            participants << p;
+        }
+        const QByteArray complet = xmlCoupe(latin1, epreuves, participants);
+        const int finDeclaration = complet.indexOf("?>") + 2;
+        const QByteArray corps = complet.mid(finDeclaration);
+        QVERIFY(corps.contains("\xe9") && corps.contains("&#338;"));
+        QTest::newRow("coupe entière") << corps << true;
+        QTest::newRow("coupée") << corps.left(corps.size() * 2 / 3) << false;
+        QTest::newRow("octets bruts hors ASCII")
+            << QByteArray("<C><ENTETE Lieu=\"\x80\x9f\xa0\xc3\xa9\xff\"/></C>") << true;
+    }
+
+    void memeLectureQuelleQueSoitLaDeclaration()
+    {
+        QFETCH(QByteArray, corps);
+        QFETCH(bool, lu);
+        const QByteArray declarations[] = {
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+            "<?xml version='1.0' encoding='ISO-8859-1'?>",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+            "",
+        };
+        CoupeLue reference = coupeTemoin();
+        QCOMPARE(lireXmlCoupe(declarations[0] + corps, reference),
+                 lu ? ResultatLecture::Lu : ResultatLecture::Endommage);
+        for (const QByteArray &declaration : declarations) {
+            CoupeLue coupe = coupeTemoin();
+            QCOMPARE(lireXmlCoupe(declaration + corps, coupe),
+                     lu ? ResultatLecture::Lu : ResultatLecture::Endommage);
+            QVERIFY2(memeCoupe(coupe, reference), declaration.constData());
+        }
+        if (corps.startsWith("<C>"))
+            QCOMPARE(reference.lieu, QString::fromLatin1("\x80\x9f\xa0\xc3\xa9\xff"));
+    }
+
     void fichierEndommageRefuse_data()
     {
         QTest::addColumn<QByteArray>("octets");

@@ -1,7 +1,7 @@
 // Saving and opening a cup of 1,000 competitors with the five events flown, through the
 // program's own save and load paths to a real file, beside a plain streaming read of the same
-// file (every element and attribute visited). Medians of interleaved runs; peak memory of each
-// phase from the kernel's high-water mark, reset before the phase.
+// file (every element and attribute visited). Medians of interleaved runs; the peak memory of
+// each phase, measured alone in a fresh process.
 //   bench-coupe-1000 [essais]
 #include "competition/notes_statique.h"
 #include "competition/notes_vol.h"
@@ -12,12 +12,12 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -129,7 +129,7 @@ qint64 lectureEnContinu(const QString &chemin)
     return xml.hasError() ? -1 : vus;
 }
 
-// Peak resident memory since the last reset, in kB; -1 where the kernel does not tell.
+// Peak resident memory of this process, in kB; -1 where the kernel does not tell.
 long crete()
 {
     QFile statut(QStringLiteral("/proc/self/status"));
@@ -141,11 +141,32 @@ long crete()
     return -1;
 }
 
-void remettreCrete()
+// One phase alone in a fresh process, so that its peak is not hidden by what earlier phases
+// left mapped: "continu" and "chargement" read the file; "enregistrement" holds the cup read
+// from it, as the program does, and writes it to a second file.
+int phaseSeule(const QString &phase, const QString &chemin)
 {
-    QFile f(QStringLiteral("/proc/self/clear_refs"));
-    if (f.open(QIODevice::WriteOnly))
-        f.write("5");
+    bool ok = false;
+    if (phase == QLatin1String("continu")) {
+        ok = lectureEnContinu(chemin) >= 0;
+    } else {
+        CoupeLue coupe;
+        ok = charger(chemin, coupe);
+        if (ok && phase == QLatin1String("enregistrement"))
+            ok = enregistrer(chemin + QStringLiteral(".copie.xml"), coupe.epreuves, coupe.participants);
+    }
+    std::printf("%ld\n", ok ? crete() : -1L);
+    return ok ? 0 : 1;
+}
+
+long creteDansUnProcessus(const QString &phase, const QString &chemin)
+{
+    QProcess processus;
+    processus.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("phase"), phase, chemin});
+    if (!processus.waitForFinished(60000) || processus.exitCode() != 0)
+        return -1;
+    return processus.readAllStandardOutput().trimmed().toLong();
 }
 
 double mediane(std::vector<double> v)
@@ -154,19 +175,12 @@ double mediane(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-struct Mesure {
-    std::vector<double> ms;
-    long creteKo = 0;
-};
-
-bool mesurer(Mesure &m, const std::function<bool()> &travail)
+bool chronometrer(std::vector<double> &mesures, const std::function<bool()> &travail)
 {
-    remettreCrete();
     QElapsedTimer chrono;
     chrono.start();
     const bool ok = travail();
-    m.ms.push_back(chrono.nsecsElapsed() / 1e6);
-    m.creteKo = std::max(m.creteKo, crete());
+    mesures.push_back(chrono.nsecsElapsed() / 1e6);
     return ok;
 }
 }  // namespace
@@ -174,7 +188,10 @@ bool mesurer(Mesure &m, const std::function<bool()> &travail)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const int essais = argc > 1 ? std::max(1, atoi(argv[1])) : 15;
+    const QStringList arguments = application.arguments();
+    if (arguments.size() == 4 && arguments.at(1) == QLatin1String("phase"))
+        return phaseSeule(arguments.at(2), arguments.at(3));
+    const int essais = arguments.size() > 1 ? std::max(1, arguments.at(1).toInt()) : 15;
     QTemporaryDir dossier;
     const QString chemin = dossier.filePath(QStringLiteral("Coupe1000.xml"));
     QVector<Participant> participants;
@@ -194,27 +211,34 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "l'épreuve %d ne se relit pas à l'identique\n", k + 1);
             return 1;
         }
-    Mesure enregistrement, chargement, continu;
+
+    std::vector<double> enregistrement, chargement, continu;
     for (int i = 0; i < essais; ++i) {
-        bool ok = mesurer(continu, [&] { return lectureEnContinu(chemin) >= 0; });
-        ok = mesurer(enregistrement, [&] { return enregistrer(chemin, epreuves, participants); }) && ok;
-        ok = mesurer(chargement, [&] {
-                 CoupeLue coupe;
-                 return charger(chemin, coupe);
-             }) && ok;
+        CoupeLue coupe;  // freed outside the measure, as the program keeps what it read
+        const bool ok = chronometrer(continu, [&] { return lectureEnContinu(chemin) >= 0; })
+                        && chronometrer(enregistrement,
+                                        [&] { return enregistrer(chemin, epreuves, participants); })
+                        && chronometrer(chargement, [&] { return charger(chemin, coupe); });
         if (!ok) {
             std::fprintf(stderr, "essai %d en échec\n", i);
             return 1;
         }
     }
-    const double base = mediane(continu.ms);
-    const double e = mediane(enregistrement.ms), c = mediane(chargement.ms);
+    const long creteContinu = creteDansUnProcessus(QStringLiteral("continu"), chemin);
+    const long creteCoupe = std::max(creteDansUnProcessus(QStringLiteral("chargement"), chemin),
+                                     creteDansUnProcessus(QStringLiteral("enregistrement"), chemin));
+    if (creteContinu <= 0 || creteCoupe <= 0) {
+        std::fprintf(stderr, "mémoire de crête illisible\n");
+        return 1;
+    }
+
+    const double base = mediane(continu);
+    const double e = mediane(enregistrement), c = mediane(chargement);
     std::printf("coupe_1000_enregistrement: %.1f ms (baseline: %.1f ms, ratio: %.2f)\n", e, base,
                 e / base);
     std::printf("coupe_1000_chargement: %.1f ms (baseline: %.1f ms, ratio: %.2f)\n", c, base,
                 c / base);
-    const long pic = std::max(enregistrement.creteKo, chargement.creteKo);
-    std::printf("coupe_1000_memoire_crete: %ld kB (baseline: %ld kB, ratio: %.2f)\n", pic,
-                continu.creteKo, double(pic) / double(continu.creteKo));
+    std::printf("coupe_1000_memoire_crete: %ld kB (baseline: %ld kB, ratio: %.2f)\n", creteCoupe,
+                creteContinu, double(creteCoupe) / double(creteContinu));
     return 0;
 }

@@ -503,29 +503,112 @@ bool lireEnteteXml(const QString &chemin, QString &lieu, QString &participants)
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
     const QString texte = QString::fromLatin1(fichier.readAll());
-
-    // Text from just after `marque` and its opening quote to the last quote before `suivant`.
-    const auto entre = [&texte](int depuis, QLatin1String marque, QLatin1String suivant,
-                                QString &valeur, int &apres) {
-        const int debut = texte.indexOf(marque, depuis);
-        if (debut < 0)
-            return false;
-        const int ouverture = debut + marque.size() + 1;
-        apres = texte.indexOf(suivant, ouverture);
-        const int fermeture = apres < 0 ? -1 : texte.lastIndexOf(QLatin1Char('"'), apres - 1);
-        if (fermeture < ouverture)
-            return false;
-        valeur = texte.mid(ouverture, fermeture - ouverture);
-        return true;
-    };
     const int entete = texte.indexOf(QLatin1String("<ENTETE"));
+    if (entete < 0)
+        return false;
+
+    // The attributes of the header's tag, each value running to the next quote of its kind: the
+    // writer escapes every quote inside a value, so that a venue holding "Participants=" or
+    // "/>" is only text. The tag must be an empty element, with Lieu before Participants, as
+    // the writer lays it out.
+    const auto espace = [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const int n = texte.size();
+    int i = entete + int(qstrlen("<ENTETE"));
+    int rangLieu = -1, rangParticipants = -1;
     QString l, p;
-    int apresLieu = 0, fin = 0;
-    if (entete < 0
-        || !entre(entete, QLatin1String("Lieu="), QLatin1String("Participants="), l, apresLieu)
-        || !entre(apresLieu, QLatin1String("Participants="), QLatin1String("/>"), p, fin))
+    for (int rang = 0;; ++rang) {
+        while (i < n && espace(texte.at(i)))
+            ++i;
+        if (i + 1 < n && texte.at(i) == '/' && texte.at(i + 1) == '>')
+            break;
+        const int egal = texte.indexOf(QLatin1Char('='), i);
+        if (i >= n || texte.at(i) == '>' || egal < 0)
+            return false;
+        const QStringRef nom = texte.midRef(i, egal - i).trimmed();
+        if (nom.contains(QLatin1Char('>')))
+            return false;  // the tag ended without its two attributes
+        int ouverture = egal + 1;
+        while (ouverture < n && espace(texte.at(ouverture)))
+            ++ouverture;
+        if (ouverture >= n || (texte.at(ouverture) != '"' && texte.at(ouverture) != '\''))
+            return false;
+        const int fermeture = texte.indexOf(texte.at(ouverture), ouverture + 1);
+        if (fermeture < 0)
+            return false;
+        const QString valeur = texte.mid(ouverture + 1, fermeture - ouverture - 1);
+        if (nom == QLatin1String("Lieu") && rangLieu < 0) {
+            l = valeur;
+            rangLieu = rang;
+        } else if (nom == QLatin1String("Participants") && rangParticipants < 0) {
+            p = valeur;
+            rangParticipants = rang;
+        }
+        i = fermeture + 1;
+    }
+    if (rangLieu < 0 || rangParticipants < rangLieu)
         return false;
     lieu = l;
     participants = p;
     return true;
+}
+
+QString texteEntete(const QString &brut)
+{
+    if (!brut.contains(QLatin1Char('&')))
+        return brut;
+    static const QPair<QLatin1String, QChar> entites[] = {
+        {QLatin1String("amp"), QLatin1Char('&')},   {QLatin1String("lt"), QLatin1Char('<')},
+        {QLatin1String("gt"), QLatin1Char('>')},    {QLatin1String("quot"), QLatin1Char('"')},
+        {QLatin1String("apos"), QLatin1Char('\'')}};
+    // The code point of "#123" or "#x7B", 0 when it is not a reference to a character XML allows.
+    const auto reference = [](const QStringRef &nom) -> uint {
+        const bool hexa = nom.size() > 1 && nom.at(1) == 'x';
+        const QStringRef chiffres = nom.mid(hexa ? 2 : 1);
+        if (chiffres.isEmpty() || chiffres.size() > 8)
+            return 0;
+        uint point = 0;
+        for (QChar c : chiffres) {
+            const int valeur = c >= '0' && c <= '9'           ? c.unicode() - '0'
+                               : hexa && c >= 'a' && c <= 'f' ? c.unicode() - 'a' + 10
+                               : hexa && c >= 'A' && c <= 'F' ? c.unicode() - 'A' + 10
+                                                              : -1;
+            if (valeur < 0)
+                return 0;
+            point = point * (hexa ? 16 : 10) + uint(valeur);
+        }
+        const bool permis = point == 0x9 || point == 0xA || point == 0xD
+                            || (point >= 0x20 && point <= 0xD7FF)
+                            || (point >= 0xE000 && point <= 0xFFFD)
+                            || (point >= 0x10000 && point <= 0x10FFFF);
+        return permis ? point : 0;
+    };
+
+    QString texte;
+    texte.reserve(brut.size());
+    for (int i = 0; i < brut.size();) {
+        const int fin = brut.at(i) == '&' ? brut.indexOf(QLatin1Char(';'), i + 1) : -1;
+        if (fin < 0) {
+            texte += brut.at(i++);
+            continue;
+        }
+        const QStringRef nom = brut.midRef(i + 1, fin - i - 1);
+        QString remplacement;
+        if (nom.startsWith(QLatin1Char('#'))) {
+            if (const uint point = reference(nom)) {
+                const char32_t ucs4 = point;
+                remplacement = QString::fromUcs4(&ucs4, 1);
+            }
+        } else {
+            for (const auto &entite : entites)
+                if (nom == entite.first)
+                    remplacement = entite.second;
+        }
+        if (remplacement.isEmpty()) {
+            texte += brut.at(i++);  // not a reference: left as written
+            continue;
+        }
+        texte += remplacement;
+        i = fin + 1;
+    }
+    return texte;
 }

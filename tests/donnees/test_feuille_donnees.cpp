@@ -158,6 +158,31 @@ private slots:
         QCOMPARE(etat().fichierCoupe, chemin);
     }
 
+    // The header is found whatever the venue holds, so the cup opens from the list.
+    void lieuxParticuliersRouvrables_data()
+    {
+        QTest::addColumn<QString>("lieu");
+        QTest::newRow("Participants= dans le lieu") << QStringLiteral("Salle Participants=12");
+        QTest::newRow("attribut entier dans le lieu") << QStringLiteral("x\" Participants=\"9\"/>");
+        QTest::newRow("hors Latin-1 et guillemets") << QStringLiteral("\u0152uvre \"Nord\"");
+    }
+    void lieuxParticuliersRouvrables()
+    {
+        QFETCH(QString, lieu);
+        const QString chemin = coupeSurDisque("Lieu", lieu, 3, 1);
+        feuille->fichiersAfficherTableViewSlot();
+        const int ligne = ligneDe(listeFichiers(), chemin);
+        QCOMPARE(listeFichiers()->model()->index(ligne, ColLieu).data().toString(), lieu);
+        QCOMPARE(listeFichiers()->model()->index(ligne, ColParticipants).data().toString(),
+                 QStringLiteral("3"));
+        enfant<QLineEdit>(*feuille, "mainTabOptionsEpreuvesLieuCourseLineEdit")->clear();
+        ouvrir(chemin, BoiteQuestion::Reponse::Oui);
+        QCOMPARE(etat().fichierCoupe, chemin);
+        QCOMPARE(etat().participants.size(), 3);
+        QCOMPARE(enfant<QLineEdit>(*feuille, "mainTabOptionsEpreuvesLieuCourseLineEdit")->text(),
+                 lieu);
+    }
+
     void fichierSansEnteteNeDemandeRien()
     {
         QDir().mkpath(dossier());

@@ -845,6 +845,25 @@ private slots:
         QTest::newRow("entête jamais fermé")
             << QByteArray("<C><ENTETE Lieu=\"x\" Participants=\"3\">") << false << "" << "";
         QTest::newRow("fichier absent") << QByteArray() << false << "" << "";
+        QTest::newRow("lieu contenant Participants=")
+            << xmlCoupe(QStringLiteral("Salle Participants=12"), epreuvesVides(), deux) << true
+            << "Salle Participants=12" << "2";
+        QTest::newRow("lieu contenant Participants=\"9\"/>")
+            << xmlCoupe(QStringLiteral("Participants=\"9\"/>"), epreuvesVides(), deux) << true
+            << "Participants=&quot;9&quot;/&gt;" << "2";
+        QTest::newRow("lieu contenant Lieu=")
+            << xmlCoupe(QStringLiteral("Lieu=x"), epreuvesVides(), {}) << true << "Lieu=x" << "0";
+        QTest::newRow("apostrophes et blancs autour de =")
+            << QByteArray("<C><ENTETE\n Lieu = 'Pr\xe9 \"A\"'\tParticipants='3' /></C>") << true
+            << QStringLiteral("Pr\u00e9 \"A\"") << "3";
+        QTest::newRow("autre attribut avant")
+            << QByteArray("<C><ENTETE Version=\"2\" Lieu=\"x\" Participants=\"3\"/></C>") << true
+            << "x" << "3";
+        QTest::newRow("participants absent de l'entête")
+            << QByteArray("<C><ENTETE Lieu=\"x\"/><P Participants=\"3\"/></C>") << false << ""
+            << "";
+        QTest::newRow("guillemet jamais fermé")
+            << QByteArray("<C><ENTETE Lieu=\"x Participants=\"3\"/></C>") << false << "" << "";
     }
 
     void lireEntete()
@@ -863,6 +882,37 @@ private slots:
             QCOMPARE(lieuLu, lieu);
             QCOMPARE(participantsLus, participants);
         }
+    }
+
+    void texteEnteteDecode_data()
+    {
+        QTest::addColumn<QString>("brut");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("sans entité") << "Saint-Oriel" << "Saint-Oriel";
+        QTest::newRow("entités prédéfinies")
+            << "&lt;a&gt; &amp; &quot;b&quot; &apos;c&apos;" << "<a> & \"b\" 'c'";
+        QTest::newRow("référence décimale") << "&#338;uvre d&#8217;&#233;t&#233;"
+                                              << QStringLiteral("\u0152uvre d\u2019\u00e9t\u00e9");
+        QTest::newRow("référence hexadécimale") << "&#x152;&#x2019;&#xE9;&#xe9;"
+                                                  << QStringLiteral("\u0152\u2019\u00e9\u00e9");
+        QTest::newRow("hors du plan de base") << "&#119070;&#x1D11E;"
+                                              << QStringLiteral("\U0001D11E\U0001D11E");
+        QTest::newRow("fin de ligne écrite par le writer") << "a&#10;b&#9;c" << "a\nb\tc";
+        QTest::newRow("décodé une seule fois") << "&amp;lt; &amp;#338;" << "&lt; &#338;";
+        const QString malFormees =
+            QStringLiteral("&nbsp; &#; &#x; &#12a; &#X41; &amp & ; &#-5; &#x41");
+        QTest::newRow("entités inconnues ou mal formées laissées") << malFormees << malFormees;
+        QTest::newRow("caractères interdits en XML laissés")
+            << "&#0;&#1;&#xD800;&#xFFFE;&#1114112;&#99999999999999;"
+            << "&#0;&#1;&#xD800;&#xFFFE;&#1114112;&#99999999999999;";
+        QTest::newRow("esperluette seule en fin") << "A&" << "A&";
+    }
+
+    void texteEnteteDecode()
+    {
+        QFETCH(QString, brut);
+        QFETCH(QString, affiche);
+        QCOMPARE(texteEntete(brut), affiche);
     }
 
     void tri_data()

@@ -4,6 +4,7 @@
 #include "app/chemins.h"
 #include "app/feuille.h"
 #include "app/garde_instance.h"
+#include "data/brouillons.h"
 #include "data/etat.h"
 
 #include <QApplication>
@@ -72,6 +73,7 @@ int lancerApplication(int &argc, char **argv, const OptionsLancement &options)
     EtatCoupe &e = etat();
     e.dossierCoupe = dossierCoupeUtilisateur();
     e.dossierFichiers = e.dossierCoupe;
+    supprimerBrouillons(e.dossierCoupe);  // of a save cut short; no other copy is saving now
 
     Feuille feuille;
     feuille.setWindowTitle(titreFenetrePrincipale(e.versionLogiciel));

@@ -73,7 +73,7 @@ private slots:
         QTest::newRow("paramètres, copie") << a + "Parametres.ini.bak" << false;
         QTest::newRow("paramètres, cinq lettres") << a + "Parametres-AbCdE.ini" << false;
         QTest::newRow("paramètres, autre suffixe") << a + "Parametres-AbCdEf.txt" << false;
-        QTest::newRow("paramètres, verrou d'autre chose") << a + "Parametres-AbCdEf.ini.lok" << false;
+        QTest::newRow("paramètres, autre que le verrou") << a + "Parametres-AbCdEf.ini.lok" << false;
         QTest::newRow("autre fichier INI") << a + "Autre-AbCdEf.ini" << false;
         QTest::newRow("autre fichier INI remplacé") << a + "Autre.ini.AbCdEf" << false;
         QTest::newRow("coupe dans Appli") << a + "Coupe.xml.AbCdEf" << false;

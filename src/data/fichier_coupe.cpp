@@ -63,8 +63,8 @@ const ChampParticipant champsParticipant[] = {
 QString nomEpreuve(int numero) { return QStringLiteral("EPREUVE") + QString::number(numero); }
 
 // The document's bytes, built directly: QXmlStreamWriter goes through a QString for every
-// attribute and the whole text through a second encoding pass, which made saving a large cup
-// several times slower than reading it. The layout is that writer's with auto-formatting, which
+// attribute, and its text needs a second pass to be encoded, which costs several times a plain
+// read of the file. The layout is that writer's with auto-formatting, which
 // the files have always had: every start tag on a line of its own, indented by four spaces a
 // level; an element without children closed with "/>"; the closing tag of one with children on
 // a line of its own. Values are escaped as that writer escapes attributes, then written in
@@ -392,11 +392,11 @@ QByteArray xmlCoupe(const QString &lieu, const QVector<Epreuve> &epreuves,
                     const QVector<Participant> &participants)
 {
     // Room for a typical cup, so that the buffer seldom grows.
-    int evaluations = 0;
+    qint64 elements = participants.size();
     for (const Epreuve &epreuve : epreuves)
         for (const Serie &serie : epreuve.series)
-            evaluations += serie.evaluations.size();
-    EcrivainCoupe xml(4096 + 600 * evaluations + 600 * participants.size());
+            elements += serie.evaluations.size();
+    EcrivainCoupe xml(int(qMin<qint64>(4096 + 600 * elements, 256 << 20)));
     xml.ouvrir("CoupeDesOrviks");
     xml.attribut("Version", QStringLiteral("1.0.0"));
     xml.ouvrir("ENTETE");

@@ -247,56 +247,74 @@ void ecrireParticipant(EcrivainCoupe &xml, const Participant &p)
     xml.fermer();
 }
 
-int entier(const QXmlStreamAttributes &a, const char *nom)
-{
-    return a.value(QLatin1String(nom)).toInt();
-}
+// An element's attributes looked up by name, each search starting after the attribute last
+// found: in the writer's order a lookup costs one comparison, and in any other order it finds
+// the same (a name appears at most once in a well-formed element).
+class Attributs {
+public:
+    explicit Attributs(const QXmlStreamAttributes &a) : a_(a) {}
 
-bool booleen(const QXmlStreamAttributes &a, const char *nom) { return entier(a, nom) != 0; }
+    int entier(const char *nom) { return valeur(nom).toInt(); }
+    bool booleen(const char *nom) { return entier(nom) != 0; }
+    QString texte(const char *nom) { return valeur(nom).toString(); }
 
-QString texte(const QXmlStreamAttributes &a, const char *nom)
-{
-    return a.value(QLatin1String(nom)).toString();
-}
+private:
+    QStringRef valeur(const char *nom)
+    {
+        const QLatin1String cherche(nom);
+        const int n = a_.size();
+        for (int k = 0; k < n; ++k) {
+            const int i = (suivant_ + k) % n;
+            if (a_.at(i).qualifiedName() == cherche) {
+                suivant_ = i + 1;
+                return a_.at(i).value();
+            }
+        }
+        return QStringRef();
+    }
 
-Evaluation evaluationLue(const QXmlStreamAttributes &a)
+    const QXmlStreamAttributes &a_;
+    int suivant_ = 0;
+};
+
+Evaluation evaluationLue(Attributs a)
 {
     Evaluation e;
-    e.Orvik = entier(a, "Orvik");
-    e.Club = texte(a, "Club");
-    e.Nom = texte(a, "Nom");
-    e.Prenom = texte(a, "Prenom");
-    e.TotalPts = entier(a, "TotalPts");
+    e.Orvik = a.entier("Orvik");
+    e.Club = a.texte("Club");
+    e.Nom = a.texte("Nom");
+    e.Prenom = a.texte("Prenom");
+    e.TotalPts = a.entier("TotalPts");
     return e;
 }
 
 // Event 1 keeps only the judges' criteria (the record's defaults leave it flying, no take-off
 // flag); the others keep their own marks and the flight.
-void completerEvaluation(Evaluation &e, const QXmlStreamAttributes &a, int epreuve)
+void completerEvaluation(Evaluation &e, Attributs a, int epreuve)
 {
     if (epreuve == 1) {
         for (const ChampEvaluation &c : criteres)
-            e.*c.champ = entier(a, c.nom);
+            e.*c.champ = a.entier(c.nom);
         return;
     }
-    e.Decollage = booleen(a, "Decollage");
-    e.EtatDeVol = booleen(a, "EtatDeVol");
+    e.Decollage = a.booleen("Decollage");
+    e.EtatDeVol = a.booleen("EtatDeVol");
     for (const ChampEvaluation &c : marques) {
         if (c.epreuve == 0 || c.epreuve == epreuve)
-            e.*c.champ = entier(a, c.nom);
+            e.*c.champ = a.entier(c.nom);
     }
 }
 
-Participant participantLu(const QXmlStreamAttributes &a)
+Participant participantLu(Attributs a)
 {
     Participant p;
     for (const ChampParticipant &c : champsParticipant) {
         if (c.entier)
-            p.*c.entier = entier(a, c.nom);
+            p.*c.entier = a.entier(c.nom);
         else if (c.booleen)
-            p.*c.booleen = booleen(a, c.nom);
+            p.*c.booleen = a.booleen(c.nom);
         else
-            p.*c.texte = texte(a, c.nom).simplified();
+            p.*c.texte = a.texte(c.nom).simplified();
     }
     for (QString *frequence : {&p.Frequence1, &p.Frequence2, &p.Frequence3}) {
         if (frequence->toDouble() == 0)
@@ -327,25 +345,25 @@ private:
     {
         if (etape_ == AttendEntete) {
             if (nom == QLatin1String("ENTETE")) {
-                coupe.lieu = texte(a, "Lieu");
+                coupe.lieu = Attributs(a).texte("Lieu");
                 passerA(1);
             }
         } else if (etape_ == LitParticipants) {
             if (nom == QLatin1String("PARTICIPANT"))
-                coupe.participants.append(participantLu(a));
+                coupe.participants.append(participantLu(Attributs(a)));
         } else if (!dansEpreuve_) {
             dansEpreuve_ = nom == epreuveAttendue_;
         } else if (nom == QLatin1String("SERIE")) {
-            serie_ = Serie{booleen(a, "SerieTerminee"), {}};
+            serie_ = Serie{Attributs(a).booleen("SerieTerminee"), {}};
             dansSerie_ = true;
             attendEvaluation_ = false;
         } else if (nom == QLatin1String("PARTICIPANT")) {
             // A competitor outside any series has nowhere to go.
             if (dansSerie_)
-                serie_.evaluations.append(evaluationLue(a));
+                serie_.evaluations.append(evaluationLue(Attributs(a)));
             attendEvaluation_ = dansSerie_;
         } else if (nom == QLatin1String("EVALUATION") && attendEvaluation_) {
-            completerEvaluation(serie_.evaluations.last(), a, etape_);
+            completerEvaluation(serie_.evaluations.last(), Attributs(a), etape_);
             attendEvaluation_ = false;
         }
     }

@@ -768,6 +768,56 @@ private slots:
             QCOMPARE(reference.lieu, QString::fromLatin1("\x80\x9f\xa0\xc3\xa9\xff"));
     }
 
+    // The reader follows the writer's order of attributes but must not depend on it.
+    void attributsDansNImporteQuelOrdre()
+    {
+        QVector<Participant> participants;
+        for (int i = 1; i <= 3; ++i) {
+            Participant p = participant(i, QStringLiteral("Nom%1").arg(i), "P");
+            p.Serie = i;
+            p.Frequence1 = QStringLiteral("35.010");
+            p.Frequence2Active = p.RepasPaye = true;
+            p.Moteur = QStringLiteral("M");
+            participants << p;
+        }
+        // Latin-1 only: the codec of Qt's writer stops at the first character beyond it.
+        QVector<Epreuve> epreuves = epreuvesCompletes();
+        for (Epreuve &epreuve : epreuves)
+            for (Serie &serie : epreuve.series)
+                for (Evaluation &e : serie.evaluations)
+                    e.Club = e.Nom = e.Prenom = QStringLiteral("\u00c9t\u00e9 %1").arg(e.Orvik);
+        const QByteArray ecrit = xmlCoupe(QStringLiteral("L"), epreuves, participants);
+        // The same document with every element's attributes in reverse order.
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        QXmlStreamWriter ecrivain(&tampon);
+        ecrivain.setCodec("ISO 8859-1");
+        QXmlStreamReader lecteur(ecrit);
+        while (!lecteur.atEnd()) {
+            lecteur.readNext();
+            if (lecteur.isStartDocument()) {
+                ecrivain.writeStartDocument();
+            } else if (lecteur.isStartElement()) {
+                ecrivain.writeStartElement(lecteur.name().toString());
+                const QXmlStreamAttributes attributs = lecteur.attributes();
+                for (int i = attributs.size() - 1; i >= 0; --i)
+                    ecrivain.writeAttribute(attributs.at(i));
+            } else if (lecteur.isEndElement()) {
+                ecrivain.writeEndElement();
+            }
+        }
+        QVERIFY(!lecteur.hasError());
+        QVERIFY(tampon.data().contains("<PARTICIPANT AdresseMail=\"\" Moteur=\"M\""));
+
+        CoupeLue dansLOrdre, alEnvers;
+        QCOMPARE(lireXmlCoupe(ecrit, dansLOrdre), ResultatLecture::Lu);
+        QCOMPARE(lireXmlCoupe(tampon.data(), alEnvers), ResultatLecture::Lu);
+        QVERIFY(memeCoupe(alEnvers, dansLOrdre));
+        QCOMPARE(dansLOrdre.participants.size(), 3);
+        QVERIFY(dansLOrdre.participants.at(2).RepasPaye);
+        QCOMPARE(dansLOrdre.epreuves.at(4).series.size(), 5);
+    }
+
     void fichierEndommageRefuse_data()
     {
         QTest::addColumn<QByteArray>("octets");

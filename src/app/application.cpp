@@ -2,6 +2,7 @@
 
 #include "app/boite_question.h"
 #include "app/garde_instance.h"
+#include "data/brouillons.h"
 #include "data/chemins.h"
 #include "data/etat.h"
 
@@ -62,6 +63,7 @@ int lancerApplication(int &argc, char **argv, const OptionsLancement &options)
     EtatCoupe &e = etat();
     e.dossierCoupe = dossierCoupeUtilisateur();
     e.dossierFichiers = e.dossierCoupe;
+    supprimerBrouillons(e.dossierCoupe);  // of a save cut short; no other copy is saving now
 
     return executerFenetrePrincipale(options);
 }

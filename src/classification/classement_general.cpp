@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <limits>
 
 using namespace CellulesClassement;
 
@@ -37,16 +38,24 @@ QVector<ClassementGeneral> calculerClassementGeneral(const QVector<Epreuve> &epr
             classement << c;
         }
 
+    // Each event's points fit an int, their sum may not: it is taken in 64 bits and bounded to
+    // what TotalPts holds.
+    QVector<qint64> sommes;
+    sommes.reserve(classement.size());
+    for (const ClassementGeneral &c : classement)
+        sommes << c.TotalPts;
     for (int k = 1; k < epreuves.size() && k < NombreEpreuves; ++k)
         for (const Serie &s : epreuves.at(k).series)
             for (const Evaluation &ev : s.evaluations) {
                 const auto trouve = premierRecord.constFind(ev.Orvik);
                 if (trouve == premierRecord.constEnd())
                     continue;
-                ClassementGeneral &c = classement[*trouve];
-                c.*champsEpreuves[k] = ev.TotalPts;
-                c.TotalPts += ev.TotalPts;
+                classement[*trouve].*champsEpreuves[k] = ev.TotalPts;
+                sommes[*trouve] += ev.TotalPts;
             }
+    for (int i = 0; i < classement.size(); ++i)
+        classement[i].TotalPts = int(qBound<qint64>(std::numeric_limits<int>::min(), sommes.at(i),
+                                                    std::numeric_limits<int>::max()));
 
     std::stable_sort(classement.begin(), classement.end(),
                      [](const ClassementGeneral &a, const ClassementGeneral &b) {

@@ -2,6 +2,8 @@
 
 #include <QColor>
 
+#include <limits>
+
 namespace NotesStatique {
 namespace {
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -99,10 +101,13 @@ int borner(int colonne, int valeur)
 
 int total(const Evaluation &ev)
 {
-    int somme = 0;
+    // Typed marks are bounded, but a cup file may hold any int: eleven of them always fit in
+    // 64 bits, and the sum is bounded to what TotalPts holds.
+    qint64 somme = 0;
     for (const Critere &c : criteres)
         somme += ev.*c.champ;
-    return somme;
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), somme,
+                              std::numeric_limits<int>::max()));
 }
 
 void remplir(QStandardItemModel &modele, const Serie &serie)

@@ -32,7 +32,8 @@ int maximum(int colonne);
 // the others are capped at their maximum. Other columns only lose the sign.
 int borner(int colonne, int valeur);
 
-// Sum of the eleven criteria, without cap: 0 to 25.
+// Sum of the eleven criteria, without cap: 0 to 25 for marks typed in; marks read from a
+// file whose sum is beyond the range of an int give the nearest int.
 int total(const Evaluation &ev);
 
 // Rebuilds the model from the series: headers, one row per competitor in running order,

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QIcon>
 
+#include <limits>
+
 namespace NotesVol {
 namespace {
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -83,6 +85,30 @@ Evaluation *evaluation(const QStandardItemModel &modele, int ligne, Serie &serie
     return nullptr;
 }
 
+// Counts have no upper bound and a cup file may hold any int. Each count × coefficient is
+// exact in 64 bits and bounded to an int before it is summed, so that no sum of them can
+// overflow either; the sum is then bounded to what TotalPts holds. With counts and
+// coefficients of 0 or more, as the program keeps them, that is the exact sum, or the largest
+// int when the sum is larger.
+qint64 terme(int compte, int coefficient)
+{
+    return qBound<qint64>(std::numeric_limits<int>::min(), qint64(compte) * coefficient,
+                          std::numeric_limits<int>::max());
+}
+
+int borne(qint64 somme)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), somme,
+                              std::numeric_limits<int>::max()));
+}
+
+// A count already at the largest int stays there rather than wrapping round.
+void compterUn(int &compte)
+{
+    if (compte < std::numeric_limits<int>::max())
+        ++compte;
+}
+
 void ecrireTotal(QStandardItemModel &modele, int ligne, Evaluation &ev, int epreuve, const Coefficients &c)
 {
     ev.TotalPts = points(ev, epreuve, c);
@@ -107,15 +133,17 @@ const Description &description(int epreuve)
 
 int points(const Evaluation &ev, int epreuve, const Coefficients &c)
 {
-    int somme = (ev.Decollage ? c.decollage : 0) + ev.TouchAndGo * c.touchAndGo;
+    qint64 somme = terme(ev.Decollage ? 1 : 0, c.decollage) + terme(ev.TouchAndGo, c.touchAndGo);
     switch (epreuve) {
-    case 1: somme += ev.Baguettes * c.baguette; break;
-    case 2: somme += ev.Pylones * c.pylone; break;
-    case 3: somme += ev.Coupes * c.coupe; break;
-    case 4: somme += ev.LimboEnVol * c.limboEnVol + ev.LimboEnLooping * c.limboEnLooping; break;
+    case 1: somme += terme(ev.Baguettes, c.baguette); break;
+    case 2: somme += terme(ev.Pylones, c.pylone); break;
+    case 3: somme += terme(ev.Coupes, c.coupe); break;
+    case 4:
+        somme += terme(ev.LimboEnVol, c.limboEnVol) + terme(ev.LimboEnLooping, c.limboEnLooping);
+        break;
     default: break;
     }
-    return somme;
+    return borne(somme);
 }
 
 void remplir(QStandardItemModel &modele, const Serie &serie, int epreuve)
@@ -211,23 +239,24 @@ void simulerExploit(Evaluation &ev, int epreuve, const Coefficients &c, int tira
     if (!epreuveDeVol(epreuve))
         return;
     if (tirage < 25)
-        ++ev.TouchAndGo;
+        compterUn(ev.TouchAndGo);
     else if (epreuve == 1)
-        ++ev.Baguettes;
+        compterUn(ev.Baguettes);
     else if (epreuve == 2)
-        ++ev.Pylones;
+        compterUn(ev.Pylones);
     else if (epreuve == 3)
-        ++ev.Coupes;
+        compterUn(ev.Coupes);
     else if (tirage < 98)
-        ++ev.LimboEnVol;
+        compterUn(ev.LimboEnVol);
     else
-        ++ev.LimboEnLooping;
+        compterUn(ev.LimboEnLooping);
     // Every count is summed, whatever the event: only the event's own can be non-zero here.
-    const int s = ev.TouchAndGo * c.touchAndGo + ev.Baguettes * c.baguette + ev.Pylones * c.pylone
-                  + ev.Coupes * c.coupe + ev.LimboEnVol * c.limboEnVol
-                  + ev.LimboEnLooping * c.limboEnLooping;
+    const qint64 s = terme(ev.TouchAndGo, c.touchAndGo) + terme(ev.Baguettes, c.baguette)
+                     + terme(ev.Pylones, c.pylone) + terme(ev.Coupes, c.coupe)
+                     + terme(ev.LimboEnVol, c.limboEnVol)
+                     + terme(ev.LimboEnLooping, c.limboEnLooping);
     ev.Decollage = s > 0;
-    ev.TotalPts = s > 0 ? s + c.decollage : s;
+    ev.TotalPts = borne(s > 0 ? s + terme(1, c.decollage) : s);
 }
 
 void effacerNotes(Serie &serie)

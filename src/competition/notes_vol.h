@@ -42,7 +42,8 @@ bool epreuveDeVol(int epreuve);
 // The layout of an event; an empty description (no column) outside 1..4.
 const Description &description(int epreuve);
 
-// Take-off, touch-and-goes and the event's own counts, each times its coefficient.
+// Take-off, touch-and-goes and the event's own counts, each times its coefficient; a sum
+// beyond the range of an int gives the nearest int.
 int points(const Evaluation &ev, int epreuve, const Coefficients &c);
 
 // Rebuilds the model from the series, in its stored order: headers, one row per

@@ -85,6 +85,10 @@ QString texteCsvDecode(const QByteArray &octets)
     QTextCodec *utf8 = QTextCodec::codecForName("UTF-8");
     if (octets.startsWith(bom))
         return utf8->toUnicode(octets.mid(bom.size()));
+    // Spreadsheets save "Unicode text" as UTF-16 behind its mark; the decoder drops the mark.
+    // (A UTF-32 mark starts like the UTF-16 little-endian one, hence Qt's own detection.)
+    if (QTextCodec *unicode = QTextCodec::codecForUtfText(octets, nullptr))
+        return unicode->toUnicode(octets);
     // Plain ASCII reads the same either way.
     QTextCodec::ConverterState etat;
     const QString texte = utf8->toUnicode(octets.constData(), octets.size(), &etat);
@@ -98,6 +102,10 @@ QVector<Participant> participantsDepuisCsv(const QByteArray &octets)
     QVector<Participant> participants;
     const QStringList lignes = texteCsvDecode(octets).split(QLatin1Char('\n'));
     for (const QString &ligne : lignes) {
+        // No text a spreadsheet writes holds NUL: such a line is binary, or UTF-16 without its
+        // mark read byte by byte, and would give a competitor made of NULs.
+        if (ligne.contains(QChar(0)))
+            continue;
         // The "\r" of CRLF ends lands in the last column read, which is trimmed, or beyond.
         const QStringList parts = ligne.split(QLatin1Char(';'));
         if (parts.size() > 16)
@@ -109,11 +117,14 @@ QVector<Participant> participantsDepuisCsv(const QByteArray &octets)
     return participants;
 }
 
-bool lireCsvParticipants(const QString &fichier, QVector<Participant> &participants)
+LectureCsv lireCsvParticipants(const QString &fichier, QVector<Participant> &participants)
 {
     QFile f(fichier);
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    participants = participantsDepuisCsv(f.readAll());
-    return true;
+        return LectureCsv::Inaccessible;
+    QVector<Participant> lus = participantsDepuisCsv(f.readAll());
+    if (lus.isEmpty())
+        return LectureCsv::SansParticipant;
+    participants = std::move(lus);
+    return LectureCsv::Lue;
 }

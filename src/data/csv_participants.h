@@ -19,14 +19,21 @@ QString cheminCsvParticipants(const QString &fichier);
 // Writes the list to cheminCsvParticipants(fichier), whole or not at all, in text mode.
 bool ecrireCsvParticipants(const QString &fichier, const QVector<Participant> &participants);
 
-// Text of a list file: UTF-8 when it starts with a UTF-8 byte-order mark, or when it is valid
-// UTF-8 holding non-ASCII bytes; otherwise Windows-1252, which reads ISO 8859-1 text the same.
+// Text of a list file: UTF-8, UTF-16 or UTF-32 when it starts with that byte-order mark; UTF-8
+// when it is valid UTF-8 holding non-ASCII bytes; otherwise Windows-1252, which reads
+// ISO 8859-1 text the same.
 QString texteCsvDecode(const QByteArray &octets);
 
 // Competitors of a list file's bytes, by the column rules (lines of 16 parts or fewer skipped,
-// the first competitor dropped when its number reads 0: that is the header line).
+// and lines holding NUL characters; the first competitor dropped when its number reads 0: that
+// is the header line).
 QVector<Participant> participantsDepuisCsv(const QByteArray &octets);
 
-// Replaces `participants` by the file's competitors. False, with `participants` untouched,
-// when the file cannot be opened.
-bool lireCsvParticipants(const QString &fichier, QVector<Participant> &participants);
+enum class LectureCsv {
+    Lue,             // the register replaced by the file's competitors
+    Inaccessible,    // the file could not be opened
+    SansParticipant  // readable, but not one competitor in it: some other kind of file
+};
+
+// Replaces `participants` by the file's competitors; leaves it untouched unless Lue.
+LectureCsv lireCsvParticipants(const QString &fichier, QVector<Participant> &participants);

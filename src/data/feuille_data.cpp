@@ -252,8 +252,12 @@ void Feuille::mainTabFichiersSaveToolButtonOkSlot()
 
 void Feuille::chargerCsvParticipants(QString fichier)
 {
-    // An unreadable file leaves the register as it was.
-    lireCsvParticipants(fichier, etat().participants);
+    // An unreadable file leaves the register as it was; so does a file without a single
+    // competitor (a cup file, a text in another encoding), which the operator is told.
+    if (lireCsvParticipants(fichier, etat().participants) == LectureCsv::SansParticipant)
+        afficherInformation(QStringLiteral("> Aucun participant trouvé dans « %1 » : la liste "
+                                           "actuelle est conservée")
+                                .arg(QFileInfo(fichier).fileName()));
 }
 
 void Feuille::enregistrerCsvParticipants(QString fichier)

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include <QBuffer>
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 namespace {
 struct ChampEvaluation {
@@ -62,146 +62,259 @@ const ChampParticipant champsParticipant[] = {
 
 QString nomEpreuve(int numero) { return QStringLiteral("EPREUVE") + QString::number(numero); }
 
-// Drops what XML 1.0 cannot carry at all: control characters other than tab, LF and CR,
-// unpaired surrogates, U+FFFE and U+FFFF.
-QString texteXml(const QString &texte)
-{
-    QString propre;
-    propre.reserve(texte.size());
-    for (int i = 0; i < texte.size(); ++i) {
-        const QChar c = texte.at(i);
-        if (c.isHighSurrogate() && i + 1 < texte.size() && texte.at(i + 1).isLowSurrogate()) {
-            propre += c;
-            propre += texte.at(++i);
-            continue;
-        }
-        const ushort u = c.unicode();
-        const bool controle = u < 0x20 && u != '\t' && u != '\n' && u != '\r';
-        if (!controle && !c.isSurrogate() && u < 0xFFFE)
-            propre += c;
+// The document's bytes, built directly: QXmlStreamWriter goes through a QString for every
+// attribute, and its text needs a second pass to be encoded, which costs several times a plain
+// read of the file. The layout is that writer's with auto-formatting, which
+// the files have always had: every start tag on a line of its own, indented by four spaces a
+// level; an element without children closed with "/>"; the closing tag of one with children on
+// a line of its own. Values are escaped as that writer escapes attributes, then written in
+// ISO 8859-1 with a character reference for anything beyond it.
+class EcrivainCoupe {
+public:
+    explicit EcrivainCoupe(int tailleEstimee)
+    {
+        octets_.reserve(tailleEstimee);
+        octets_ += "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
     }
-    return propre;
-}
 
-// ISO 8859-1, with a character reference for anything beyond it: the bytes a Latin-1 codec
-// gives for Latin-1 text, without the codec's failure on the rest.
-QByteArray latin1AvecReferences(const QString &texte)
-{
-    QByteArray octets;
-    octets.reserve(texte.size() + 64);
-    for (int i = 0; i < texte.size(); ++i) {
-        const ushort u = texte.at(i).unicode();
-        if (u < 0x100) {
-            octets += char(u);
-            continue;
-        }
-        uint point = u;
-        if (QChar::isHighSurrogate(u) && i + 1 < texte.size()
-            && texte.at(i + 1).isLowSurrogate())
-            point = QChar::surrogateToUcs4(u, texte.at(++i).unicode());
-        octets += "&#" + QByteArray::number(point) + ';';
+    QByteArray resultat() { return std::move(octets_); }
+
+    void ouvrir(const char *nom)
+    {
+        if (baliseOuverte_)
+            octets_ += '>';
+        aLaLigne();
+        octets_ += '<';
+        octets_ += nom;
+        pile_[niveau_++] = nom;
+        baliseOuverte_ = true;
     }
-    return octets;
-}
 
-void attribut(QXmlStreamWriter &xml, const char *nom, const QString &valeur)
-{
-    xml.writeAttribute(QLatin1String(nom), texteXml(valeur));
-}
+    void fermer()
+    {
+        const char *nom = pile_[--niveau_];
+        if (baliseOuverte_) {
+            octets_ += "/>";
+            baliseOuverte_ = false;
+            return;
+        }
+        aLaLigne();
+        octets_ += "</";
+        octets_ += nom;
+        octets_ += '>';
+    }
 
-void attribut(QXmlStreamWriter &xml, const char *nom, int valeur)
-{
-    xml.writeAttribute(QLatin1String(nom), QString::number(valeur));
-}
+    void attribut(const char *nom, int valeur)
+    {
+        debutAttribut(nom);
+        // Enough for "-2147483648"; built from the end, through unsigned to keep INT_MIN.
+        char chiffres[12];
+        char *p = chiffres + sizeof chiffres;
+        uint reste = valeur < 0 ? 0u - uint(valeur) : uint(valeur);
+        do {
+            *--p = char('0' + reste % 10);
+            reste /= 10;
+        } while (reste);
+        if (valeur < 0)
+            *--p = '-';
+        octets_.append(p, int(chiffres + sizeof chiffres - p));
+        octets_ += '"';
+    }
 
-void attribut(QXmlStreamWriter &xml, const char *nom, bool valeur)
-{
-    xml.writeAttribute(QLatin1String(nom), valeur ? QStringLiteral("1") : QStringLiteral("0"));
-}
+    void attribut(const char *nom, bool valeur)
+    {
+        debutAttribut(nom);
+        octets_ += valeur ? "1\"" : "0\"";
+    }
 
-void ecrireEvaluation(QXmlStreamWriter &xml, const Evaluation &e)
+    void attribut(const char *nom, const QString &texte)
+    {
+        debutAttribut(nom);
+        // At most "&#1114111;" for one code unit; the unused room is given back below.
+        const int debut = octets_.size();
+        octets_.resize(debut + 10 * texte.size());
+        char *p = octets_.data() + debut;
+        const QChar *c = texte.constData();
+        const int n = texte.size();
+        for (int i = 0; i < n; ++i) {
+            const ushort u = c[i].unicode();
+            if (u >= 0x20 && u < 0x80 && u != '<' && u != '>' && u != '&' && u != '"') {
+                *p++ = char(u);
+                continue;
+            }
+            switch (u) {
+            case '<': p = copier(p, "&lt;"); continue;
+            case '>': p = copier(p, "&gt;"); continue;
+            case '&': p = copier(p, "&amp;"); continue;
+            case '"': p = copier(p, "&quot;"); continue;
+            case '\t': p = copier(p, "&#9;"); continue;
+            case '\n': p = copier(p, "&#10;"); continue;
+            case '\r': p = copier(p, "&#13;"); continue;
+            default: break;
+            }
+            if (QChar::isHighSurrogate(u) && i + 1 < n && c[i + 1].isLowSurrogate()) {
+                p = reference(p, QChar::surrogateToUcs4(u, c[++i].unicode()));
+                continue;
+            }
+            // What XML 1.0 cannot carry at all is dropped: control characters other than tab,
+            // LF and CR, unpaired surrogates, U+FFFE and U+FFFF.
+            if (u < 0x20 || QChar::isSurrogate(u) || u >= 0xFFFE)
+                continue;
+            if (u < 0x100)
+                *p++ = char(u);
+            else
+                p = reference(p, u);
+        }
+        octets_.resize(int(p - octets_.constData()));
+        octets_ += '"';
+    }
+
+private:
+    static constexpr int ProfondeurMax = 8;
+
+    void aLaLigne()
+    {
+        octets_ += '\n';
+        octets_.append(4 * niveau_, ' ');
+    }
+
+    void debutAttribut(const char *nom)
+    {
+        octets_ += ' ';
+        octets_ += nom;
+        octets_ += "=\"";
+    }
+
+    static char *copier(char *p, const char *texte)
+    {
+        while (*texte)
+            *p++ = *texte++;
+        return p;
+    }
+
+    static char *reference(char *p, uint point)
+    {
+        char chiffres[8];
+        int n = 0;
+        do {
+            chiffres[n++] = char('0' + point % 10);
+            point /= 10;
+        } while (point);
+        *p++ = '&';
+        *p++ = '#';
+        while (n)
+            *p++ = chiffres[--n];
+        *p++ = ';';
+        return p;
+    }
+
+    QByteArray octets_;
+    const char *pile_[ProfondeurMax] = {};
+    int niveau_ = 0;
+    bool baliseOuverte_ = false;
+};
+
+void ecrireEvaluation(EcrivainCoupe &xml, const Evaluation &e)
 {
-    xml.writeStartElement(QStringLiteral("PARTICIPANT"));
-    attribut(xml, "Orvik", e.Orvik);
-    attribut(xml, "Club", e.Club);
-    attribut(xml, "Nom", e.Nom);
-    attribut(xml, "Prenom", e.Prenom);
-    attribut(xml, "TotalPts", e.TotalPts);
-    xml.writeStartElement(QStringLiteral("EVALUATION"));
+    xml.ouvrir("PARTICIPANT");
+    xml.attribut("Orvik", e.Orvik);
+    xml.attribut("Club", e.Club);
+    xml.attribut("Nom", e.Nom);
+    xml.attribut("Prenom", e.Prenom);
+    xml.attribut("TotalPts", e.TotalPts);
+    xml.ouvrir("EVALUATION");
     for (const ChampEvaluation &c : criteres)
-        attribut(xml, c.nom, e.*c.champ);
-    attribut(xml, "Decollage", e.Decollage);
-    attribut(xml, "EtatDeVol", e.EtatDeVol);
+        xml.attribut(c.nom, e.*c.champ);
+    xml.attribut("Decollage", e.Decollage);
+    xml.attribut("EtatDeVol", e.EtatDeVol);
     for (const ChampEvaluation &c : marques)
-        attribut(xml, c.nom, e.*c.champ);
-    xml.writeEndElement();
-    xml.writeEndElement();
+        xml.attribut(c.nom, e.*c.champ);
+    xml.fermer();
+    xml.fermer();
 }
 
-void ecrireParticipant(QXmlStreamWriter &xml, const Participant &p)
+void ecrireParticipant(EcrivainCoupe &xml, const Participant &p)
 {
-    xml.writeStartElement(QStringLiteral("PARTICIPANT"));
+    xml.ouvrir("PARTICIPANT");
     for (const ChampParticipant &c : champsParticipant) {
         if (c.entier)
-            attribut(xml, c.nom, p.*c.entier);
+            xml.attribut(c.nom, p.*c.entier);
         else if (c.booleen)
-            attribut(xml, c.nom, p.*c.booleen);
+            xml.attribut(c.nom, p.*c.booleen);
         else
-            attribut(xml, c.nom, (p.*c.texte).simplified());
+            xml.attribut(c.nom, (p.*c.texte).simplified());
     }
-    xml.writeEndElement();
+    xml.fermer();
 }
 
-int entier(const QXmlStreamAttributes &a, const char *nom)
-{
-    return a.value(QLatin1String(nom)).toInt();
-}
+// An element's attributes looked up by name, each search starting after the attribute last
+// found: in the writer's order a lookup costs one comparison, and in any other order it finds
+// the same (a name appears at most once in a well-formed element).
+class Attributs {
+public:
+    explicit Attributs(const QXmlStreamAttributes &a) : a_(a) {}
 
-bool booleen(const QXmlStreamAttributes &a, const char *nom) { return entier(a, nom) != 0; }
+    int entier(const char *nom) { return valeur(nom).toInt(); }
+    bool booleen(const char *nom) { return entier(nom) != 0; }
+    QString texte(const char *nom) { return valeur(nom).toString(); }
 
-QString texte(const QXmlStreamAttributes &a, const char *nom)
-{
-    return a.value(QLatin1String(nom)).toString();
-}
+private:
+    QStringRef valeur(const char *nom)
+    {
+        const QLatin1String cherche(nom);
+        const int n = a_.size();
+        for (int k = 0; k < n; ++k) {
+            const int i = (suivant_ + k) % n;
+            if (a_.at(i).qualifiedName() == cherche) {
+                suivant_ = i + 1;
+                return a_.at(i).value();
+            }
+        }
+        return QStringRef();
+    }
 
-Evaluation evaluationLue(const QXmlStreamAttributes &a)
+    const QXmlStreamAttributes &a_;
+    int suivant_ = 0;
+};
+
+Evaluation evaluationLue(Attributs a)
 {
     Evaluation e;
-    e.Orvik = entier(a, "Orvik");
-    e.Club = texte(a, "Club");
-    e.Nom = texte(a, "Nom");
-    e.Prenom = texte(a, "Prenom");
-    e.TotalPts = entier(a, "TotalPts");
+    e.Orvik = a.entier("Orvik");
+    e.Club = a.texte("Club");
+    e.Nom = a.texte("Nom");
+    e.Prenom = a.texte("Prenom");
+    e.TotalPts = a.entier("TotalPts");
     return e;
 }
 
 // Event 1 keeps only the judges' criteria (the record's defaults leave it flying, no take-off
 // flag); the others keep their own marks and the flight.
-void completerEvaluation(Evaluation &e, const QXmlStreamAttributes &a, int epreuve)
+void completerEvaluation(Evaluation &e, Attributs a, int epreuve)
 {
     if (epreuve == 1) {
         for (const ChampEvaluation &c : criteres)
-            e.*c.champ = entier(a, c.nom);
+            e.*c.champ = a.entier(c.nom);
         return;
     }
-    e.Decollage = booleen(a, "Decollage");
-    e.EtatDeVol = booleen(a, "EtatDeVol");
+    e.Decollage = a.booleen("Decollage");
+    e.EtatDeVol = a.booleen("EtatDeVol");
     for (const ChampEvaluation &c : marques) {
         if (c.epreuve == 0 || c.epreuve == epreuve)
-            e.*c.champ = entier(a, c.nom);
+            e.*c.champ = a.entier(c.nom);
     }
 }
 
-Participant participantLu(const QXmlStreamAttributes &a)
+Participant participantLu(Attributs a)
 {
     Participant p;
     for (const ChampParticipant &c : champsParticipant) {
         if (c.entier)
-            p.*c.entier = entier(a, c.nom);
+            p.*c.entier = a.entier(c.nom);
         else if (c.booleen)
-            p.*c.booleen = booleen(a, c.nom);
+            p.*c.booleen = a.booleen(c.nom);
         else
-            p.*c.texte = texte(a, c.nom).simplified();
+            p.*c.texte = a.texte(c.nom).simplified();
     }
     for (QString *frequence : {&p.Frequence1, &p.Frequence2, &p.Frequence3}) {
         if (frequence->toDouble() == 0)
@@ -232,25 +345,25 @@ private:
     {
         if (etape_ == AttendEntete) {
             if (nom == QLatin1String("ENTETE")) {
-                coupe.lieu = texte(a, "Lieu");
+                coupe.lieu = Attributs(a).texte("Lieu");
                 passerA(1);
             }
         } else if (etape_ == LitParticipants) {
             if (nom == QLatin1String("PARTICIPANT"))
-                coupe.participants.append(participantLu(a));
+                coupe.participants.append(participantLu(Attributs(a)));
         } else if (!dansEpreuve_) {
             dansEpreuve_ = nom == epreuveAttendue_;
         } else if (nom == QLatin1String("SERIE")) {
-            serie_ = Serie{booleen(a, "SerieTerminee"), {}};
+            serie_ = Serie{Attributs(a).booleen("SerieTerminee"), {}};
             dansSerie_ = true;
             attendEvaluation_ = false;
         } else if (nom == QLatin1String("PARTICIPANT")) {
             // A competitor outside any series has nowhere to go.
             if (dansSerie_)
-                serie_.evaluations.append(evaluationLue(a));
+                serie_.evaluations.append(evaluationLue(Attributs(a)));
             attendEvaluation_ = dansSerie_;
         } else if (nom == QLatin1String("EVALUATION") && attendEvaluation_) {
-            completerEvaluation(serie_.evaluations.last(), a, etape_);
+            completerEvaluation(serie_.evaluations.last(), Attributs(a), etape_);
             attendEvaluation_ = false;
         }
     }
@@ -296,44 +409,48 @@ void trierParticipants(QVector<Participant> &participants, TriParticipants tri)
 QByteArray xmlCoupe(const QString &lieu, const QVector<Epreuve> &epreuves,
                     const QVector<Participant> &participants)
 {
-    // Written as text and encoded here: Qt's Latin-1 codec path breaks the whole document on
-    // the first character it cannot encode. Without a start-document call the text begins
-    // with the line break that follows the declaration.
-    QString texte;
-    QXmlStreamWriter xml(&texte);
-    xml.setAutoFormatting(true);
-    xml.writeStartElement(QStringLiteral("CoupeDesOrviks"));
-    xml.writeAttribute(QStringLiteral("Version"), QStringLiteral("1.0.0"));
-    xml.writeStartElement(QStringLiteral("ENTETE"));
-    attribut(xml, "Lieu", lieu);
-    attribut(xml, "Participants", participants.size());
-    xml.writeEndElement();
+    // Room for a typical cup, so that the buffer seldom grows.
+    qint64 elements = participants.size();
+    for (const Epreuve &epreuve : epreuves)
+        for (const Serie &serie : epreuve.series)
+            elements += serie.evaluations.size();
+    EcrivainCoupe xml(int(qMin<qint64>(4096 + 600 * elements, 256 << 20)));
+    xml.ouvrir("CoupeDesOrviks");
+    xml.attribut("Version", QStringLiteral("1.0.0"));
+    xml.ouvrir("ENTETE");
+    xml.attribut("Lieu", lieu);
+    xml.attribut("Participants", participants.size());
+    xml.fermer();
 
     // Always five events, so that the reader reaches the competitors that follow them.
-    xml.writeStartElement(QStringLiteral("EPREUVES"));
+    static const char *const nomsEpreuves[NombreEpreuves] = {"EPREUVE1", "EPREUVE2", "EPREUVE3",
+                                                             "EPREUVE4", "EPREUVE5"};
+    xml.ouvrir("EPREUVES");
     for (int n = 0; n < NombreEpreuves; ++n) {
-        const Epreuve epreuve = epreuves.value(n);
-        xml.writeStartElement(nomEpreuve(n + 1));
-        attribut(xml, "EpreuveTerminee", epreuve.EpreuveTerminee);
-        for (const Serie &serie : epreuve.series) {
-            xml.writeStartElement(QStringLiteral("SERIE"));
-            attribut(xml, "SerieTerminee", serie.SerieTerminee);
-            for (const Evaluation &e : serie.evaluations)
-                ecrireEvaluation(xml, e);
-            xml.writeEndElement();
+        const bool presente = n < epreuves.size();
+        xml.ouvrir(nomsEpreuves[n]);
+        xml.attribut("EpreuveTerminee", presente && epreuves.at(n).EpreuveTerminee);
+        if (presente) {
+            for (const Serie &serie : epreuves.at(n).series) {
+                xml.ouvrir("SERIE");
+                xml.attribut("SerieTerminee", serie.SerieTerminee);
+                for (const Evaluation &e : serie.evaluations)
+                    ecrireEvaluation(xml, e);
+                xml.fermer();
+            }
         }
-        xml.writeEndElement();
+        xml.fermer();
     }
-    xml.writeEndElement();
+    xml.fermer();
 
-    xml.writeStartElement(QStringLiteral("PARTICIPANTS"));
+    xml.ouvrir("PARTICIPANTS");
     for (const Participant &p : participants)
         ecrireParticipant(xml, p);
-    xml.writeEndElement();
-    // No end-document call: older files end right after the root's end tag.
-    xml.writeEndElement();
+    xml.fermer();
+    // No end of document: older files end right after the root's end tag.
+    xml.fermer();
 
-    return "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + latin1AvecReferences(texte);
+    return xml.resultat();
 }
 
 QString cheminFichierCoupe(const QString &dossierCoupe, const QString &nom)
@@ -360,19 +477,32 @@ QString nomCoupeAutomatique(const QString &dossierCoupe, const QDate &jour)
 // Participants come back in file order; the caller sorts them by the operator's choice.
 ResultatLecture lireXmlCoupe(const QByteArray &octets, CoupeLue &coupe)
 {
-    // Decoded here rather than by the declaration, as the files were always read.
-    QXmlStreamReader xml(QString::fromLatin1(octets));
-    LecteurCoupe lecteur;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        lecteur.jeton(xml);
+    const auto lire = [&coupe](QXmlStreamReader &xml) {
+        LecteurCoupe lecteur;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            lecteur.jeton(xml);
+        }
+        // The whole document is parsed even once everything is found, so that damage anywhere
+        // refuses the file rather than half-replacing the cup.
+        if (xml.hasError())
+            return ResultatLecture::Endommage;
+        coupe = std::move(lecteur.coupe);
+        return ResultatLecture::Lu;
+    };
+    // Files are decoded as ISO 8859-1 whatever they declare, as they were always read. Those
+    // that declare it, as the writer does, are handed over as bytes and decoded as they are
+    // parsed: given a QString, the reader encodes the whole text to UTF-8 and decodes it again.
+    static const QByteArray declarationLatin1("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>");
+    if (octets.startsWith(declarationLatin1)) {
+        QBuffer tampon;
+        tampon.setData(octets);
+        tampon.open(QIODevice::ReadOnly);
+        QXmlStreamReader xml(&tampon);
+        return lire(xml);
     }
-    // The whole document is parsed even once everything is found, so that damage anywhere
-    // refuses the file rather than half-replacing the cup.
-    if (xml.hasError())
-        return ResultatLecture::Endommage;
-    coupe = std::move(lecteur.coupe);
-    return ResultatLecture::Lu;
+    QXmlStreamReader xml(QString::fromLatin1(octets));
+    return lire(xml);
 }
 
 ResultatLecture lireFichierCoupe(const QString &chemin, CoupeLue &coupe)
@@ -391,29 +521,112 @@ bool lireEnteteXml(const QString &chemin, QString &lieu, QString &participants)
     if (!fichier.open(QIODevice::ReadOnly))
         return false;
     const QString texte = QString::fromLatin1(fichier.readAll());
-
-    // Text from just after `marque` and its opening quote to the last quote before `suivant`.
-    const auto entre = [&texte](int depuis, QLatin1String marque, QLatin1String suivant,
-                                QString &valeur, int &apres) {
-        const int debut = texte.indexOf(marque, depuis);
-        if (debut < 0)
-            return false;
-        const int ouverture = debut + marque.size() + 1;
-        apres = texte.indexOf(suivant, ouverture);
-        const int fermeture = apres < 0 ? -1 : texte.lastIndexOf(QLatin1Char('"'), apres - 1);
-        if (fermeture < ouverture)
-            return false;
-        valeur = texte.mid(ouverture, fermeture - ouverture);
-        return true;
-    };
     const int entete = texte.indexOf(QLatin1String("<ENTETE"));
+    if (entete < 0)
+        return false;
+
+    // The attributes of the header's tag, each value running to the next quote of its kind: the
+    // writer escapes every quote inside a value, so that a venue holding "Participants=" or
+    // "/>" is only text. The tag must be an empty element, with Lieu before Participants, as
+    // the writer lays it out.
+    const auto espace = [](QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const int n = texte.size();
+    int i = entete + int(qstrlen("<ENTETE"));
+    int rangLieu = -1, rangParticipants = -1;
     QString l, p;
-    int apresLieu = 0, fin = 0;
-    if (entete < 0
-        || !entre(entete, QLatin1String("Lieu="), QLatin1String("Participants="), l, apresLieu)
-        || !entre(apresLieu, QLatin1String("Participants="), QLatin1String("/>"), p, fin))
+    for (int rang = 0;; ++rang) {
+        while (i < n && espace(texte.at(i)))
+            ++i;
+        if (i + 1 < n && texte.at(i) == '/' && texte.at(i + 1) == '>')
+            break;
+        const int egal = texte.indexOf(QLatin1Char('='), i);
+        if (i >= n || texte.at(i) == '>' || egal < 0)
+            return false;
+        const QStringRef nom = texte.midRef(i, egal - i).trimmed();
+        if (nom.contains(QLatin1Char('>')))
+            return false;  // the tag ended without its two attributes
+        int ouverture = egal + 1;
+        while (ouverture < n && espace(texte.at(ouverture)))
+            ++ouverture;
+        if (ouverture >= n || (texte.at(ouverture) != '"' && texte.at(ouverture) != '\''))
+            return false;
+        const int fermeture = texte.indexOf(texte.at(ouverture), ouverture + 1);
+        if (fermeture < 0)
+            return false;
+        const QString valeur = texte.mid(ouverture + 1, fermeture - ouverture - 1);
+        if (nom == QLatin1String("Lieu") && rangLieu < 0) {
+            l = valeur;
+            rangLieu = rang;
+        } else if (nom == QLatin1String("Participants") && rangParticipants < 0) {
+            p = valeur;
+            rangParticipants = rang;
+        }
+        i = fermeture + 1;
+    }
+    if (rangLieu < 0 || rangParticipants < rangLieu)
         return false;
     lieu = l;
     participants = p;
     return true;
+}
+
+QString texteEntete(const QString &brut)
+{
+    if (!brut.contains(QLatin1Char('&')))
+        return brut;
+    static const QPair<QLatin1String, QChar> entites[] = {
+        {QLatin1String("amp"), QLatin1Char('&')},   {QLatin1String("lt"), QLatin1Char('<')},
+        {QLatin1String("gt"), QLatin1Char('>')},    {QLatin1String("quot"), QLatin1Char('"')},
+        {QLatin1String("apos"), QLatin1Char('\'')}};
+    // The code point of "#123" or "#x7B", 0 when it is not a reference to a character XML allows.
+    const auto reference = [](const QStringRef &nom) -> uint {
+        const bool hexa = nom.size() > 1 && nom.at(1) == 'x';
+        const QStringRef chiffres = nom.mid(hexa ? 2 : 1);
+        if (chiffres.isEmpty() || chiffres.size() > 8)
+            return 0;
+        uint point = 0;
+        for (QChar c : chiffres) {
+            const int valeur = c >= '0' && c <= '9'           ? c.unicode() - '0'
+                               : hexa && c >= 'a' && c <= 'f' ? c.unicode() - 'a' + 10
+                               : hexa && c >= 'A' && c <= 'F' ? c.unicode() - 'A' + 10
+                                                              : -1;
+            if (valeur < 0)
+                return 0;
+            point = point * (hexa ? 16 : 10) + uint(valeur);
+        }
+        const bool permis = point == 0x9 || point == 0xA || point == 0xD
+                            || (point >= 0x20 && point <= 0xD7FF)
+                            || (point >= 0xE000 && point <= 0xFFFD)
+                            || (point >= 0x10000 && point <= 0x10FFFF);
+        return permis ? point : 0;
+    };
+
+    QString texte;
+    texte.reserve(brut.size());
+    for (int i = 0; i < brut.size();) {
+        const int fin = brut.at(i) == '&' ? brut.indexOf(QLatin1Char(';'), i + 1) : -1;
+        if (fin < 0) {
+            texte += brut.at(i++);
+            continue;
+        }
+        const QStringRef nom = brut.midRef(i + 1, fin - i - 1);
+        QString remplacement;
+        if (nom.startsWith(QLatin1Char('#'))) {
+            if (const uint point = reference(nom)) {
+                const char32_t ucs4 = point;
+                remplacement = QString::fromUcs4(&ucs4, 1);
+            }
+        } else {
+            for (const auto &entite : entites)
+                if (nom == entite.first)
+                    remplacement = entite.second;
+        }
+        if (remplacement.isEmpty()) {
+            texte += brut.at(i++);  // not a reference: left as written
+            continue;
+        }
+        texte += remplacement;
+        i = fin + 1;
+    }
+    return texte;
 }

@@ -47,3 +47,8 @@ ResultatLecture lireFichierCoupe(const QString &chemin, CoupeLue &coupe);
 // text between the quotes (entities are not decoded). False when the file cannot be read or
 // has no header.
 bool lireEnteteXml(const QString &chemin, QString &lieu, QString &participants);
+
+// A raw header value as the operator reads it: character references (decimal and
+// hexadecimal) and the predefined entities (&amp; &lt; &gt; &quot; &apos;) replaced by their
+// characters; anything else, malformed references included, left as written.
+QString texteEntete(const QString &brut);

@@ -19,9 +19,14 @@ EntreeFichier entreeDe(const QFileInfo &info)
     e.nom = info.fileName().section(QLatin1Char('.'), 0, 0);
     e.chemin = info.absoluteFilePath();
     e.date = info.fileTime(QFileDevice::FileAccessTime);
-    if (!e.dossier && estFichierCoupe(e.chemin) && !lireEnteteXml(e.chemin, e.lieu, e.participants)) {
-        e.lieu.clear();
-        e.participants.clear();
+    if (!e.dossier && estFichierCoupe(e.chemin)) {
+        if (lireEnteteXml(e.chemin, e.lieu, e.participants)) {
+            e.lieu = texteEntete(e.lieu);
+            e.participants = texteEntete(e.participants);
+        } else {
+            e.lieu.clear();
+            e.participants.clear();
+        }
     }
     return e;
 }

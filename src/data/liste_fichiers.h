@@ -7,8 +7,9 @@
 
 struct EntreeFichier {
     qint64 taille = 0;
-    QString participants;  // competitor count from the header, empty when unknown
-    QString lieu;          // venue from the header, empty when unknown
+    // From the header, as shown (references and entities decoded); empty when unknown.
+    QString participants;  // competitor count
+    QString lieu;          // venue
     QString nom;           // base name (up to the first ".")
     QString chemin;        // full path
     QDateTime date;        // last access

@@ -104,6 +104,34 @@ private slots:
         QVERIFY(programme->waitForFinished(10000));
     }
 
+    // The drafts a save cut short left behind go at the next start, and only then: a copy
+    // refused because another runs touches nothing.
+    void brouillonsRetiresAuDemarrage()
+    {
+        const QString coupe = racine->path() + "/maison/Documents/Coupe des Orvik";
+        const QStringList brouillons{coupe + "/Coupe.xml.AbCdEf",
+                                     coupe + "/Appli/Parametres-aBcDeF.ini"};
+        const QString copie = coupe + "/Coupe.xml.backup";
+        for (const QString &chemin : brouillons + QStringList{copie}) {
+            QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        auto premiere = lancer(QStringLiteral(CHEMIN_SONDE));
+        QVERIFY(attendreLigne(*premiere, "PRET"));
+        for (const QString &chemin : brouillons)
+            QVERIFY2(!QFile::exists(chemin), qPrintable(chemin));
+        QVERIFY(QFile::exists(copie));
+
+        // While this copy runs, a draft of its own is not the second copy's business.
+        QFile enCours(brouillons.first());
+        QVERIFY(enCours.open(QIODevice::WriteOnly));
+        enCours.close();
+        verifierRefus();
+        QVERIFY(QFile::exists(brouillons.first()));
+        quitterProprement(*premiere);
+    }
+
     void marqueurLaisseParUnePlantageNeBloquePas()
     {
         auto plante = lancer(QStringLiteral(CHEMIN_SONDE));

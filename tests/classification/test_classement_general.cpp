@@ -1,6 +1,8 @@
 #include "classification/classement_general.h"
 #include "commun/environnement_test.h"
 
+#include <climits>
+
 namespace {
 Evaluation competiteur(int orvik, int total, const QString &nom = QString())
 {
@@ -67,6 +69,36 @@ private slots:
         QCOMPARE(c.at(2).Club, QStringLiteral("Club3"));
         QCOMPARE(c.at(0).Classement, QStringLiteral("1"));
         QCOMPARE(c.at(2).Classement, QStringLiteral("3"));
+    }
+
+    // Each event's points fit an int; their sum may not.
+    void totalAuxValeursExtremes_data()
+    {
+        QTest::addColumn<QVector<int>>("pointsParEpreuve");
+        QTest::addColumn<int>("total");
+        QTest::addRow("deux épreuves au maximum")
+            << QVector<int>{INT_MAX, INT_MAX, 0, 0, 0} << INT_MAX;
+        QTest::addRow("toutes au maximum")
+            << QVector<int>{INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX} << INT_MAX;
+        QTest::addRow("juste ce qui tient") << QVector<int>{25, INT_MAX - 30, 2, 3, 0} << INT_MAX;
+        QTest::addRow("un point de trop") << QVector<int>{25, INT_MAX - 30, 2, 3, 1} << INT_MAX;
+        QTest::addRow("toutes au minimum")
+            << QVector<int>{INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN} << INT_MIN;
+        // The sum as a whole fits, though its first terms do not.
+        QTest::addRow("maximum puis négatifs") << QVector<int>{INT_MAX, INT_MAX, -5, INT_MIN, 0}
+                                               << INT_MAX - 6;
+    }
+    void totalAuxValeursExtremes()
+    {
+        QFETCH(QVector<int>, pointsParEpreuve);
+        QFETCH(int, total);
+        QVector<Epreuve> epreuves = epreuvesVides();
+        for (int k = 0; k < NombreEpreuves; ++k)
+            epreuves[k].series << serie({competiteur(1, pointsParEpreuve.at(k)),
+                                         competiteur(2, 0)});
+        const QVector<ClassementGeneral> c = calculerClassementGeneral(epreuves);
+        QCOMPARE(points(*record(c, 1)), pointsParEpreuve + QVector<int>{total});
+        QCOMPARE(c.at(0).Orvik, total > 0 ? 1 : 2);
     }
 
     void seuleLaStatiqueJugee()

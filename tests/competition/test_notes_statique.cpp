@@ -1,6 +1,8 @@
 #include "commun/environnement_test.h"
 #include "competition/notes_statique.h"
 
+#include <climits>
+
 #include <QSet>
 
 using namespace NotesStatique;
@@ -156,6 +158,31 @@ private slots:
         // Writing the same mark through again changes nothing.
         QVERIFY(!ecrireNote(t.modele, 0, ColCritere10, t.serie));
         QCOMPARE(t.serie.evaluations.at(0).TotalPts, 22);
+    }
+
+    // Marks typed are bounded, but a file may hold any int: the sum stays meaningful.
+    void sommeAuxValeursExtremes_data()
+    {
+        QTest::addColumn<int>("critere");
+        QTest::addColumn<int>("autres");
+        QTest::addColumn<int>("attendu");
+        QTest::addRow("un critère max") << INT_MAX << 0 << INT_MAX;
+        QTest::addRow("un critère max, les autres à 1") << INT_MAX << 1 << INT_MAX;
+        QTest::addRow("tous max") << INT_MAX << INT_MAX << INT_MAX;
+        QTest::addRow("juste ce qui tient") << INT_MAX - 10 << 1 << INT_MAX;
+        QTest::addRow("tous min") << INT_MIN << INT_MIN << INT_MIN;
+        QTest::addRow("un critère min, les autres à 1") << INT_MIN << 1 << INT_MIN + 10;
+    }
+    void sommeAuxValeursExtremes()
+    {
+        QFETCH(int, critere);
+        QFETCH(int, autres);
+        QFETCH(int, attendu);
+        Evaluation ev = concurrent(1, QStringLiteral("A"));
+        for (int c = ColCritere1; c < NombreColonnes; ++c)
+            ev.*champCritere(c) = autres;
+        ev.Critere4 = critere;
+        QCOMPARE(total(ev), attendu);
     }
 
     void ligneLibreEffacee()

@@ -4,6 +4,8 @@
 #include <QIcon>
 #include <QSet>
 
+#include <climits>
+
 using namespace NotesVol;
 
 namespace {
@@ -204,6 +206,108 @@ private slots:
         QFETCH(bool, decollage);
         QFETCH(int, attendu);
         QCOMPARE(points(toutCompte(decollage), epreuve, coef), attendu);
+    }
+
+    // Counts have no upper bound and a file may hold any int: the points stay the sum of the
+    // terms while it fits, and the nearest value an int holds when it does not.
+    void pointsAuxValeursExtremes_data()
+    {
+        QTest::addColumn<int>("epreuve");
+        QTest::addColumn<QString>("champ");
+        QTest::addColumn<int>("compte");
+        QTest::addColumn<Coefficients>("coef");
+        QTest::addColumn<bool>("decollage");
+        QTest::addColumn<int>("attendu");
+        const Coefficients defaut;
+        const Coefficients unites = coefficients(1, 1, 1, 1, 1, 1, 1);
+        QTest::addRow("baguettes max, sans rien d'autre")
+            << Baguettes << "Baguettes" << INT_MAX << unites << false << INT_MAX;
+        QTest::addRow("baguettes max et décollage")
+            << Baguettes << "Baguettes" << INT_MAX << unites << true << INT_MAX;
+        QTest::addRow("baguettes max × 10")
+            << Baguettes << "Baguettes" << INT_MAX << defaut << true << INT_MAX;
+        QTest::addRow("juste ce qui tient")
+            << Baguettes << "Baguettes" << INT_MAX / 10 << coefficients(7, 1, 10, 1, 1, 1, 1)
+            << true << INT_MAX;
+        QTest::addRow("un point de trop")
+            << Baguettes << "Baguettes" << INT_MAX / 10 << coefficients(8, 1, 10, 1, 1, 1, 1)
+            << true << INT_MAX;
+        QTest::addRow("pylônes max × 100")
+            << Pylones << "Pylones" << INT_MAX << coefficients(100, 100, 100, 100, 100, 100, 100)
+            << true << INT_MAX;
+        QTest::addRow("banderoles max × 30")
+            << Chasse << "Coupes" << INT_MAX << defaut << false << INT_MAX;
+        QTest::addRow("touch and go max")
+            << Chasse << "TouchAndGo" << INT_MAX << defaut << false << INT_MAX;
+        QTest::addRow("limbo en vol max")
+            << Limbo << "LimboEnVol" << INT_MAX << defaut << true << INT_MAX;
+        QTest::addRow("limbo en looping max")
+            << Limbo << "LimboEnLooping" << INT_MAX << unites << false << INT_MAX;
+        QTest::addRow("coefficient et compte max")
+            << Limbo << "LimboEnVol" << INT_MAX
+            << coefficients(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX) << true
+            << INT_MAX;
+        QTest::addRow("compte d'une autre épreuve ignoré")
+            << Baguettes << "Pylones" << INT_MAX << defaut << true << 10;
+        QTest::addRow("compte négatif lu d'un fichier")
+            << Baguettes << "Baguettes" << INT_MIN << defaut << false << INT_MIN;
+    }
+    void pointsAuxValeursExtremes()
+    {
+        QFETCH(int, epreuve);
+        QFETCH(QString, champ);
+        QFETCH(int, compte);
+        QFETCH(Coefficients, coef);
+        QFETCH(bool, decollage);
+        QFETCH(int, attendu);
+        Evaluation ev = concurrent(1, QStringLiteral("A"));
+        ev.Decollage = decollage;
+        const QHash<QString, int Evaluation::*> champs{
+            {"TouchAndGo", &Evaluation::TouchAndGo}, {"Baguettes", &Evaluation::Baguettes},
+            {"Pylones", &Evaluation::Pylones},       {"Coupes", &Evaluation::Coupes},
+            {"LimboEnVol", &Evaluation::LimboEnVol},
+            {"LimboEnLooping", &Evaluation::LimboEnLooping}};
+        ev.*champs.value(champ) = compte;
+        QCOMPARE(points(ev, epreuve, coef), attendu);
+    }
+
+    void saisieExtremeDonneDesPointsBornes()
+    {
+        TableBranchee t(Baguettes, {concurrent(1, QStringLiteral("A"))});
+        QVERIFY(t.cliquer(0, ColDecollage));
+        t.taper(0, 5, QStringLiteral("2147483647"));
+        QCOMPARE(t.serie.evaluations.at(0).Baguettes, INT_MAX);
+        QCOMPARE(t.serie.evaluations.at(0).TotalPts, INT_MAX);
+        QCOMPARE(t.cellule(0, ColTotal), QStringLiteral("2147483647"));
+        t.taper(0, 6, QStringLiteral("2147483647"));
+        QCOMPARE(t.serie.evaluations.at(0).TotalPts, INT_MAX);
+    }
+
+    void exploitSimuleSurUnCompteAuMaximum_data()
+    {
+        QTest::addColumn<int>("epreuve");
+        QTest::addColumn<int>("tirage");
+        QTest::addRow("touch and go") << Baguettes << 0;
+        QTest::addRow("baguettes") << Baguettes << 50;
+        QTest::addRow("pylônes") << Pylones << 50;
+        QTest::addRow("banderoles") << Chasse << 50;
+        QTest::addRow("limbo en vol") << Limbo << 50;
+        QTest::addRow("limbo en looping") << Limbo << 99;
+    }
+    void exploitSimuleSurUnCompteAuMaximum()
+    {
+        QFETCH(int, epreuve);
+        QFETCH(int, tirage);
+        Evaluation ev = concurrent(1, QStringLiteral("A"));
+        ev.TouchAndGo = ev.Baguettes = ev.Pylones = ev.Coupes = ev.LimboEnVol = ev.LimboEnLooping =
+            INT_MAX;
+        simulerExploit(ev, epreuve, Coefficients(), tirage);
+        // The count stays at the top instead of wrapping round to a negative number.
+        for (int compte : {ev.TouchAndGo, ev.Baguettes, ev.Pylones, ev.Coupes, ev.LimboEnVol,
+                           ev.LimboEnLooping})
+            QCOMPARE(compte, INT_MAX);
+        QVERIFY(ev.Decollage);
+        QCOMPARE(ev.TotalPts, INT_MAX);
     }
 
     void exempleBaguettesSaisiPuisDecollageOte()

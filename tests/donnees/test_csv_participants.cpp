@@ -4,6 +4,7 @@
 #include <QTextCodec>
 
 Q_DECLARE_METATYPE(Participant)
+Q_DECLARE_METATYPE(LectureCsv)
 
 namespace {
 // The header as the target machines' spreadsheets expect it, byte for byte.
@@ -67,6 +68,18 @@ bool creerFichier(const QString &chemin, const QByteArray &contenu)
 {
     QFile f(chemin);
     return f.open(QIODevice::WriteOnly) && f.write(contenu) == contenu.size();
+}
+
+// UTF-16 bytes, with or without the byte-order mark (Qt's codecs always write one).
+QByteArray utf16(const QString &texte, bool grandBoutien, bool marque)
+{
+    QByteArray octets;
+    for (QChar c : (marque ? QString(QChar(0xFEFF)) : QString()) + texte) {
+        const char fort = char(c.unicode() >> 8), faible = char(c.unicode() & 0xFF);
+        octets += grandBoutien ? fort : faible;
+        octets += grandBoutien ? faible : fort;
+    }
+    return octets;
 }
 
 // The file written for `liste` in text mode, as it lands on this platform.
@@ -154,7 +167,7 @@ private slots:
         const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
         QVERIFY(ecrireCsvParticipants(chemin, ecrits));
         QVector<Participant> lus;
-        QVERIFY(lireCsvParticipants(chemin, lus));
+        QCOMPARE(lireCsvParticipants(chemin, lus), LectureCsv::Lue);
 
         QVector<Participant> attendus = ecrits;
         for (Participant &p : attendus) {
@@ -182,7 +195,7 @@ private slots:
         QVERIFY(ecrireCsvParticipants(chemin, {p}));
         QVERIFY(lireTout(chemin).contains(";Club;Annexe;A12;"));
         QVector<Participant> lus;
-        QVERIFY(lireCsvParticipants(chemin, lus));
+        QCOMPARE(lireCsvParticipants(chemin, lus), LectureCsv::Lue);
         QCOMPARE(decrire(lus), QStringList{QStringLiteral(
                                    "12|3|Dupont|Jean-luc|01/02/1970|Club|Annexe|A12|0102|0607|"
                                    "0|1.000|72.350|41.000||0|1")});
@@ -238,6 +251,15 @@ private slots:
             << QByteArray("7;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1\r\n"
                           "8;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;\r\n")
             << QStringList{martin, QStringLiteral("8|2|Martin|Paul|d|c|l|f|m|@|1||||mo|2|0")};
+        // UTF-16 without its mark, read byte by byte: every other character is NUL.
+        QTest::newRow("UTF-16 sans BOM: aucune ligne de participant")
+            << utf16(enteteCsvParticipants() + "\r\n7;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;\r\n",
+                     false, false)
+            << QStringList();
+        QTest::newRow("ligne contenant NUL sautée")
+            << QByteArray("7;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;\n8;2;Du") + '\0'
+                   + "rand;Lea;;;;;;;0;;;;;0;0;\n"
+            << QStringList{martin};
         QTest::newRow("lignes vides, dernière sans fin de ligne")
             << QByteArray("\n7;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;\n\n"
                           "8;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;")
@@ -275,6 +297,14 @@ private slots:
         QTest::newRow("UTF-8 suivi d'un octet isolé") << QByteArray("\xC3\xA9t\xE9")
                                                       << QStringLiteral("Ã©té");
         QTest::newRow("UTF-8 coupé en fin") << QByteArray("caf\xC3") << QStringLiteral("cafÃ");
+        QTest::newRow("UTF-16 LE avec BOM")
+            << QByteArray("\xFF\xFEP\0r\0\xE9\0;\0R\x01\xAC\x20", 14)
+            << QStringLiteral("Pré;Œ€");
+        QTest::newRow("UTF-16 BE avec BOM")
+            << QByteArray("\xFE\xFF\0P\0r\0\xE9\0;\x01R\x20\xAC", 14)
+            << QStringLiteral("Pré;Œ€");
+        QTest::newRow("UTF-32 LE avec BOM, pas de l'UTF-16")
+            << QByteArray("\xFF\xFE\0\0A\0\0\0;\0\0\0", 12) << QStringLiteral("A;");
     }
 
     void decodage()
@@ -299,6 +329,9 @@ private slots:
         QTest::newRow("UTF-8 avec BOM, CRLF") << "\xEF\xBB\xBF" + crlf.toUtf8() << attendu;
         QTest::newRow("UTF-8 sans BOM, LF") << lf.toUtf8() << attendu;
         QTest::newRow("Windows-1252, CRLF") << windows->fromUnicode(crlf) << attendu;
+        // "Unicode text" as spreadsheets save it: UTF-16 behind its byte-order mark.
+        QTest::newRow("UTF-16 LE avec BOM, CRLF") << utf16(crlf, false, true) << attendu;
+        QTest::newRow("UTF-16 BE avec BOM, LF") << utf16(lf, true, true) << attendu;
         QTest::newRow("ISO 8859-1, LF")
             << (enteteCsvParticipants() + QStringLiteral("\n3;1;Lefèvre;anaïs;;Club d'Évreux;"
                                                           ";;;;0;;;;à 4 temps;1;1;\n"))
@@ -314,37 +347,59 @@ private slots:
         const QString chemin = dossier.filePath(QStringLiteral("tableur.csv"));
         QVERIFY(creerFichier(chemin, octets));
         QVector<Participant> lus;
-        QVERIFY(lireCsvParticipants(chemin, lus));
+        QCOMPARE(lireCsvParticipants(chemin, lus), LectureCsv::Lue);
         QCOMPARE(decrire(lus), QStringList{attendu});
     }
 
+    // Only a file that yields competitors replaces the register.
     void lectureRemplaceOuLaisse_data()
     {
         QTest::addColumn<QString>("nom");
-        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::addColumn<LectureCsv>("resultat");
         QTest::addColumn<QStringList>("noms");
-        QTest::newRow("fichier absent") << "absent.csv" << false
-                                        << QStringList{"Avant1", "Avant2"};
-        QTest::newRow("dossier") << "dossier.csv" << false << QStringList{"Avant1", "Avant2"};
-        QTest::newRow("fichier vide") << "vide.csv" << true << QStringList();
-        QTest::newRow("un participant") << "un.csv" << true << QStringList{"Martin"};
+        const QStringList avant{"Avant1", "Avant2"};
+        const QByteArray martin = "7;2;Martin;Paul;;;;;;;0;;;;;0;0;\n";
+        QTest::newRow("fichier absent") << "absent.csv" << QByteArray() << LectureCsv::Inaccessible
+                                        << avant;
+        QTest::newRow("dossier") << "dossier.csv" << QByteArray() << LectureCsv::Inaccessible
+                                 << avant;
+        QTest::newRow("fichier vide") << "vide.csv" << QByteArray("") << LectureCsv::SansParticipant
+                                      << avant;
+        QTest::newRow("entête seule") << "entete.csv" << enteteWindows1252
+                                      << LectureCsv::SansParticipant << avant;
+        QTest::newRow("fichier de coupe")
+            << "Coupe.xml"
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<CoupeDesOrviks>\n"
+                          "    <ENTETE Lieu=\"Terrain; Nord\" Participants=\"1\"/>\n"
+                          "    <PARTICIPANTS>\n        <PARTICIPANT Orvik=\"7\" Nom=\"A;B\"/>\n"
+                          "    </PARTICIPANTS>\n</CoupeDesOrviks>")
+            << LectureCsv::SansParticipant << avant;
+        QTest::newRow("UTF-16 sans BOM")
+            << "unicode.txt" << utf16(QString::fromLatin1(enteteWindows1252 + martin), false, false)
+            << LectureCsv::SansParticipant << avant;
+        QTest::newRow("UTF-16 avec BOM")
+            << "unicode.txt" << utf16(QString::fromLatin1(enteteWindows1252 + martin), false, true)
+            << LectureCsv::Lue << QStringList{"Martin"};
+        QTest::newRow("un participant") << "un.csv" << enteteWindows1252 + martin
+                                        << LectureCsv::Lue << QStringList{"Martin"};
     }
 
     void lectureRemplaceOuLaisse()
     {
         QFETCH(QString, nom);
-        QFETCH(bool, ok);
+        QFETCH(QByteArray, contenu);
+        QFETCH(LectureCsv, resultat);
         QFETCH(QStringList, noms);
         QTemporaryDir dossier;
         QVERIFY(QDir(dossier.path()).mkdir(QStringLiteral("dossier.csv")));
-        QVERIFY(creerFichier(dossier.filePath(QStringLiteral("vide.csv")), {}));
-        QVERIFY(creerFichier(dossier.filePath(QStringLiteral("un.csv")),
-                             enteteWindows1252 + "7;2;Martin;Paul;;;;;;;0;;;;;0;0;\n"));
+        if (!contenu.isNull())
+            QVERIFY(creerFichier(dossier.filePath(nom), contenu));
         QVector<Participant> participants(2);
         participants[0].Nom = QStringLiteral("Avant1");
         participants[1].Nom = QStringLiteral("Avant2");
 
-        QCOMPARE(lireCsvParticipants(dossier.filePath(nom), participants), ok);
+        QCOMPARE(lireCsvParticipants(dossier.filePath(nom), participants), resultat);
         QStringList lus;
         for (const Participant &p : participants)
             lus << p.Nom;

@@ -37,6 +37,17 @@ QByteArray contenu(const QString &chemin)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Little-endian UTF-16, as spreadsheets save "Unicode text", with or without its mark.
+QByteArray utf16(const QString &texte, bool marque)
+{
+    QByteArray octets = marque ? QByteArray("\xFF\xFE") : QByteArray();
+    for (QChar c : texte) {
+        octets += char(c.unicode() & 0xFF);
+        octets += char(c.unicode() >> 8);
+    }
+    return octets;
+}
+
 QImage image(const QIcon &icone) { return icone.pixmap(32, 32).toImage(); }
 
 int ligneDe(QTableView *vue, const QString &chemin)
@@ -158,6 +169,31 @@ private slots:
         ouvrir(chemin, BoiteQuestion::Reponse::Oui);
         QCOMPARE(etat().participants.size(), 2);
         QCOMPARE(etat().fichierCoupe, chemin);
+    }
+
+    // The header is found whatever the venue holds, so the cup opens from the list.
+    void lieuxParticuliersRouvrables_data()
+    {
+        QTest::addColumn<QString>("lieu");
+        QTest::newRow("Participants= dans le lieu") << QStringLiteral("Salle Participants=12");
+        QTest::newRow("attribut entier dans le lieu") << QStringLiteral("x\" Participants=\"9\"/>");
+        QTest::newRow("hors Latin-1 et guillemets") << QStringLiteral("\u0152uvre \"Nord\"");
+    }
+    void lieuxParticuliersRouvrables()
+    {
+        QFETCH(QString, lieu);
+        const QString chemin = coupeSurDisque("Lieu", lieu, 3, 1);
+        feuille->fichiersAfficherTableViewSlot();
+        const int ligne = ligneDe(listeFichiers(), chemin);
+        QCOMPARE(listeFichiers()->model()->index(ligne, ColLieu).data().toString(), lieu);
+        QCOMPARE(listeFichiers()->model()->index(ligne, ColParticipants).data().toString(),
+                 QStringLiteral("3"));
+        enfant<QLineEdit>(*feuille, "mainTabOptionsEpreuvesLieuCourseLineEdit")->clear();
+        ouvrir(chemin, BoiteQuestion::Reponse::Oui);
+        QCOMPARE(etat().fichierCoupe, chemin);
+        QCOMPARE(etat().participants.size(), 3);
+        QCOMPARE(enfant<QLineEdit>(*feuille, "mainTabOptionsEpreuvesLieuCourseLineEdit")->text(),
+                 lieu);
     }
 
     void fichierSansEnteteNeDemandeRien()
@@ -542,6 +578,61 @@ private slots:
         QCOMPARE(etat().participants.size(), 1);
         QCOMPARE(etat().participants.at(0).Nom, QStringLiteral("AVANT"));
         QCOMPARE(grille()->model()->index(0, GrilleParticipants::ColNom).data().toString(), QStringLiteral("AVANT"));
+    }
+
+    // A file that is not a participant list leaves the register as it was and says so.
+    void importSansParticipantLaisseLaListe_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("contenu");
+        QTest::newRow("fichier vide") << "vide.csv" << QByteArray("");
+        QTest::newRow("texte UTF-16 sans marque")
+            << "liste.txt"
+            << utf16(enteteCsvParticipants() + "\r\n7;2;Martin;Paul;;;;;;;0;;;;;0;0;\r\n", false);
+        QTest::newRow("fichier de coupe") << "" << QByteArray();
+    }
+    void importSansParticipantLaisseLaListe()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, contenu);
+        QString chemin;
+        if (nom.isEmpty()) {
+            chemin = coupeSurDisque("Coupe", "Terrain; Nord", 3, 1);
+        } else {
+            chemin = documents->path() + '/' + nom;
+            QFile f(chemin);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(contenu);
+        }
+        etat().participants = {participant(5, "AVANT"), participant(6, "AUSSI")};
+        feuille->participantsAfficherTableViewSlot();
+        BoiteQuestion::repondreFichierDavance(chemin);
+        cliquer("mainTabParticipantsExcelOpenToolButton");
+        QCOMPARE(etat().participants.size(), 2);
+        QCOMPARE(etat().participants.at(0).Nom, QStringLiteral("AVANT"));
+        QCOMPARE(grille()->model()->index(1, GrilleParticipants::ColNom).data().toString(),
+                 QStringLiteral("AUSSI"));
+        QCOMPARE(information(), QStringLiteral("> Aucun participant trouvé dans « %1 » : la liste "
+                                               "actuelle est conservée")
+                                    .arg(QFileInfo(chemin).fileName()));
+    }
+
+    void importUtf16AvecMarque()
+    {
+        etat().participants = {participant(5, "AVANT")};
+        const QString chemin = documents->path() + "/unicode.txt";
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(utf16(enteteCsvParticipants()
+                          + QStringLiteral("\r\n7;2;\u0152uvre;l\u00e9a;;;;;;;0;;;;;0;0;\r\n"),
+                      true));
+        f.close();
+        BoiteQuestion::repondreFichierDavance(chemin);
+        cliquer("mainTabParticipantsExcelOpenToolButton");
+        QCOMPARE(etat().participants.size(), 1);
+        QCOMPARE(etat().participants.at(0).Orvik, 7);
+        QCOMPARE(etat().participants.at(0).Nom, QStringLiteral("\u0152uvre"));
+        QCOMPARE(etat().participants.at(0).Prenom, QStringLiteral("L\u00e9a"));
     }
 
     void repertoireOuvreLeDossierDeLaCoupe()

@@ -3,6 +3,7 @@
 #include "data/fichier_coupe.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -212,6 +213,133 @@ QByteArray reecritParLeCodecLatin1(const QByteArray &document, bool &erreur)
     return tampon.data();
 }
 
+// The document as QXmlStreamWriter lays it out with auto-formatting, into a QString, with what
+// XML 1.0 cannot carry dropped first and a character reference for anything beyond Latin-1
+// last: the layout and escaping the files have always had, from Qt's own writer.
+QByteArray parLeWriterDeQt(const QString &lieu, const QVector<Epreuve> &epreuves,
+                           const QVector<Participant> &participants)
+{
+    const auto propre = [](const QString &t) {
+        QString r;
+        for (int i = 0; i < t.size(); ++i) {
+            const ushort u = t.at(i).unicode();
+            if (QChar::isHighSurrogate(u) && i + 1 < t.size() && t.at(i + 1).isLowSurrogate()) {
+                r += t.mid(i++, 2);
+                continue;
+            }
+            if ((u >= 0x20 || u == '\t' || u == '\n' || u == '\r') && !QChar::isSurrogate(u)
+                && u < 0xFFFE)
+                r += QChar(u);
+        }
+        return r;
+    };
+    QString texte;
+    QXmlStreamWriter xml(&texte);
+    xml.setAutoFormatting(true);
+    const auto attribut = [&](const char *nom, const QString &valeur) {
+        xml.writeAttribute(QLatin1String(nom), propre(valeur));
+    };
+    const auto nombre = [&](const char *nom, int valeur) {
+        xml.writeAttribute(QLatin1String(nom), QString::number(valeur));
+    };
+    xml.writeStartElement("CoupeDesOrviks");
+    xml.writeAttribute("Version", "1.0.0");
+    xml.writeStartElement("ENTETE");
+    attribut("Lieu", lieu);
+    nombre("Participants", participants.size());
+    xml.writeEndElement();
+    xml.writeStartElement("EPREUVES");
+    for (int n = 0; n < NombreEpreuves; ++n) {
+        const Epreuve epreuve = epreuves.value(n);
+        xml.writeStartElement(QStringLiteral("EPREUVE%1").arg(n + 1));
+        nombre("EpreuveTerminee", epreuve.EpreuveTerminee);
+        for (const Serie &serie : epreuve.series) {
+            xml.writeStartElement("SERIE");
+            nombre("SerieTerminee", serie.SerieTerminee);
+            for (const Evaluation &e : serie.evaluations) {
+                xml.writeStartElement("PARTICIPANT");
+                nombre("Orvik", e.Orvik);
+                attribut("Club", e.Club);
+                attribut("Nom", e.Nom);
+                attribut("Prenom", e.Prenom);
+                nombre("TotalPts", e.TotalPts);
+                xml.writeStartElement("EVALUATION");
+                const int criteres[] = {e.Critere1, e.Critere2, e.Critere3, e.Critere4,
+                                        e.Critere5, e.Critere6, e.Critere7, e.Critere8,
+                                        e.Critere9, e.Critere10, e.Critere11};
+                for (int i = 0; i < 11; ++i)
+                    nombre(qPrintable(QStringLiteral("Critere%1").arg(i + 1)), criteres[i]);
+                nombre("Decollage", e.Decollage);
+                nombre("EtatDeVol", e.EtatDeVol);
+                nombre("TouchAndGo", e.TouchAndGo);
+                nombre("Baguettes", e.Baguettes);
+                nombre("Pylones", e.Pylones);
+                nombre("Coupes", e.Coupes);
+                nombre("LimboEnLooping", e.LimboEnLooping);
+                nombre("LimboEnVol", e.LimboEnVol);
+                xml.writeEndElement();
+                xml.writeEndElement();
+            }
+            xml.writeEndElement();
+        }
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeStartElement("PARTICIPANTS");
+    for (const Participant &p : participants) {
+        xml.writeStartElement("PARTICIPANT");
+        nombre("Orvik", p.Orvik);
+        nombre("Serie", p.Serie);
+        attribut("Nom", p.Nom.simplified());
+        attribut("Prenom", p.Prenom.simplified());
+        attribut("DateNaissance", p.DateNaissance.simplified());
+        attribut("Club", p.Club.simplified());
+        attribut("LicenceFFAM", p.LicenceFFAM.simplified());
+        attribut("TelephoneFixe", p.TelephoneFixe.simplified());
+        attribut("TelephonePortable", p.TelephonePortable.simplified());
+        nombre("Freq24GHz", p.Freq24GHz);
+        attribut("Frequence1", p.Frequence1.simplified());
+        nombre("Frequence1Active", p.Frequence1Active);
+        attribut("Frequence2", p.Frequence2.simplified());
+        nombre("Frequence2Active", p.Frequence2Active);
+        attribut("Frequence3", p.Frequence3.simplified());
+        nombre("Frequence3Active", p.Frequence3Active);
+        nombre("RepasCdes", p.RepasCdes);
+        nombre("RepasPaye", p.RepasPaye);
+        attribut("Moteur", p.Moteur.simplified());
+        attribut("AdresseMail", p.AdresseMail.simplified());
+        xml.writeEndElement();
+    }
+    xml.writeEndElement();
+    xml.writeEndElement();
+
+    QByteArray octets = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    for (int i = 0; i < texte.size(); ++i) {
+        const ushort u = texte.at(i).unicode();
+        if (u < 0x100)
+            octets += char(u);
+        else if (QChar::isHighSurrogate(u))
+            octets += "&#" + QByteArray::number(QChar::surrogateToUcs4(u, texte.at(++i).unicode())) + ';';
+        else
+            octets += "&#" + QByteArray::number(u) + ';';
+    }
+    return octets;
+}
+
+// Text drawn from the characters a writer can get wrong: markup, white space of every kind,
+// controls, Latin-1, beyond Latin-1, paired and lone surrogates, non-characters.
+QString texteRetors(QRandomGenerator &hasard)
+{
+    static const QString palette = QStringLiteral("aZ9 -'<>&\"\t\n\r\x01\x1f\x7f\u0085\u00a0\u00e9\u00ff"
+                                                  "\u0152\u20ac\u2028\u3000\ufffe\uffff")
+                                   + QChar(0xd800) + QChar(0xdc00) + QChar(0xdbff) + QChar(0xdfff);
+    QString t;
+    const int n = hasard.bounded(12);
+    for (int i = 0; i < n; ++i)
+        t += palette.at(hasard.bounded(palette.size()));
+    return t;
+}
+
 QStringList decrits(const QVector<Participant> &participants)
 {
     QStringList lignes;
@@ -322,6 +450,60 @@ private slots:
         QVector<Participant> participants;
         coupePetite(lieu, epreuves, participants);
         QCOMPARE(xmlCoupe(lieu, epreuves, participants), fixture.readAll());
+    }
+
+    // Any text, any number, any shape of cup: the bytes Qt's own writer gives.
+    void memesOctetsQueLeWriterDeQt()
+    {
+        QRandomGenerator hasard(1234);
+        const int extremes[] = {0, 1, -1, 9, 10, -10, 2147483647, -2147483647 - 1, 123456789};
+        const auto nombre = [&] {
+            return hasard.bounded(3) == 0 ? extremes[hasard.bounded(9)] : int(hasard.generate());
+        };
+        for (int essai = 0; essai < 40; ++essai) {
+            QVector<Epreuve> epreuves = epreuvesVides();
+            for (Epreuve &epreuve : epreuves) {
+                epreuve.EpreuveTerminee = hasard.bounded(2);
+                for (int s = hasard.bounded(3); s > 0; --s) {
+                    Serie serie{hasard.bounded(2) != 0, {}};
+                    for (int k = hasard.bounded(3); k > 0; --k) {
+                        Evaluation e;
+                        e.Orvik = nombre();
+                        e.TotalPts = nombre();
+                        e.Club = texteRetors(hasard);
+                        e.Nom = texteRetors(hasard);
+                        e.Prenom = texteRetors(hasard);
+                        for (int *champ : {&e.Critere1, &e.Critere2, &e.Critere3, &e.Critere4,
+                                           &e.Critere5, &e.Critere6, &e.Critere7, &e.Critere8,
+                                           &e.Critere9, &e.Critere10, &e.Critere11, &e.TouchAndGo,
+                                           &e.Baguettes, &e.Pylones, &e.Coupes, &e.LimboEnVol,
+                                           &e.LimboEnLooping})
+                            *champ = nombre();
+                        e.Decollage = hasard.bounded(2);
+                        e.EtatDeVol = hasard.bounded(2);
+                        serie.evaluations << e;
+                    }
+                    epreuve.series << serie;
+                }
+            }
+            QVector<Participant> participants;
+            for (int k = hasard.bounded(4); k > 0; --k) {
+                Participant p = participant(nombre(), texteRetors(hasard), texteRetors(hasard));
+                p.Serie = nombre();
+                p.RepasCdes = nombre();
+                for (QString *champ : {&p.DateNaissance, &p.Club, &p.LicenceFFAM, &p.TelephoneFixe,
+                                       &p.TelephonePortable, &p.Frequence1, &p.Frequence2,
+                                       &p.Frequence3, &p.Moteur, &p.AdresseMail})
+                    *champ = texteRetors(hasard);
+                for (bool *champ : {&p.Freq24GHz, &p.Frequence1Active, &p.Frequence2Active,
+                                    &p.Frequence3Active, &p.RepasPaye})
+                    *champ = hasard.bounded(2);
+                participants << p;
+            }
+            const QString lieu = texteRetors(hasard);
+            QCOMPARE(xmlCoupe(lieu, epreuves, participants),
+                     parLeWriterDeQt(lieu, epreuves, participants));
+        }
     }
 
     void coupeVide()
@@ -536,6 +718,106 @@ private slots:
         QVERIFY(coupe.participants[0] == p);
     }
 
+    // The writer's own declaration lets the reader decode as it parses; any other document is
+    // decoded whole first. Both read ISO 8859-1, whatever is declared.
+    void memeLectureQuelleQueSoitLaDeclaration_data()
+    {
+        QTest::addColumn<QByteArray>("corps");
+        QTest::addColumn<bool>("lu");
+        QString latin1;
+        for (ushort u = 0x20; u <= 0xff; ++u)
+            latin1 += QChar(u);
+        QVector<Epreuve> epreuves = epreuvesCompletes();
+        QVector<Participant> participants;
+        // Far more than the reader's buffer, so that characters fall across its refills.
+        for (int i = 0; i < 300; ++i) {
+            Participant p = participant(i, latin1.mid(i % 200), latin1.left(i % 90));
+            p.Club = QStringLiteral("\u0152 %1 \u20ac").arg(i);
+            participants << p;
+        }
+        const QByteArray complet = xmlCoupe(latin1, epreuves, participants);
+        const int finDeclaration = complet.indexOf("?>") + 2;
+        const QByteArray corps = complet.mid(finDeclaration);
+        QVERIFY(corps.contains("\xe9") && corps.contains("&#338;"));
+        QTest::newRow("coupe entière") << corps << true;
+        QTest::newRow("coupée") << corps.left(corps.size() * 2 / 3) << false;
+        QTest::newRow("octets bruts hors ASCII")
+            << QByteArray("<C><ENTETE Lieu=\"\x80\x9f\xa0\xc3\xa9\xff\"/></C>") << true;
+    }
+
+    void memeLectureQuelleQueSoitLaDeclaration()
+    {
+        QFETCH(QByteArray, corps);
+        QFETCH(bool, lu);
+        const QByteArray declarations[] = {
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>",
+            "<?xml version='1.0' encoding='ISO-8859-1'?>",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>",
+            "",
+        };
+        CoupeLue reference = coupeTemoin();
+        QCOMPARE(lireXmlCoupe(declarations[0] + corps, reference),
+                 lu ? ResultatLecture::Lu : ResultatLecture::Endommage);
+        for (const QByteArray &declaration : declarations) {
+            CoupeLue coupe = coupeTemoin();
+            QCOMPARE(lireXmlCoupe(declaration + corps, coupe),
+                     lu ? ResultatLecture::Lu : ResultatLecture::Endommage);
+            QVERIFY2(memeCoupe(coupe, reference), declaration.constData());
+        }
+        if (corps.startsWith("<C>"))
+            QCOMPARE(reference.lieu, QString::fromLatin1("\x80\x9f\xa0\xc3\xa9\xff"));
+    }
+
+    // The reader follows the writer's order of attributes but must not depend on it.
+    void attributsDansNImporteQuelOrdre()
+    {
+        QVector<Participant> participants;
+        for (int i = 1; i <= 3; ++i) {
+            Participant p = participant(i, QStringLiteral("Nom%1").arg(i), "P");
+            p.Serie = i;
+            p.Frequence1 = QStringLiteral("35.010");
+            p.Frequence2Active = p.RepasPaye = true;
+            p.Moteur = QStringLiteral("M");
+            participants << p;
+        }
+        // Latin-1 only: the codec of Qt's writer stops at the first character beyond it.
+        QVector<Epreuve> epreuves = epreuvesCompletes();
+        for (Epreuve &epreuve : epreuves)
+            for (Serie &serie : epreuve.series)
+                for (Evaluation &e : serie.evaluations)
+                    e.Club = e.Nom = e.Prenom = QStringLiteral("\u00c9t\u00e9 %1").arg(e.Orvik);
+        const QByteArray ecrit = xmlCoupe(QStringLiteral("L"), epreuves, participants);
+        // The same document with every element's attributes in reverse order.
+        QBuffer tampon;
+        tampon.open(QIODevice::WriteOnly);
+        QXmlStreamWriter ecrivain(&tampon);
+        ecrivain.setCodec("ISO 8859-1");
+        QXmlStreamReader lecteur(ecrit);
+        while (!lecteur.atEnd()) {
+            lecteur.readNext();
+            if (lecteur.isStartDocument()) {
+                ecrivain.writeStartDocument();
+            } else if (lecteur.isStartElement()) {
+                ecrivain.writeStartElement(lecteur.name().toString());
+                const QXmlStreamAttributes attributs = lecteur.attributes();
+                for (int i = attributs.size() - 1; i >= 0; --i)
+                    ecrivain.writeAttribute(attributs.at(i));
+            } else if (lecteur.isEndElement()) {
+                ecrivain.writeEndElement();
+            }
+        }
+        QVERIFY(!lecteur.hasError());
+        QVERIFY(tampon.data().contains("<PARTICIPANT AdresseMail=\"\" Moteur=\"M\""));
+
+        CoupeLue dansLOrdre, alEnvers;
+        QCOMPARE(lireXmlCoupe(ecrit, dansLOrdre), ResultatLecture::Lu);
+        QCOMPARE(lireXmlCoupe(tampon.data(), alEnvers), ResultatLecture::Lu);
+        QVERIFY(memeCoupe(alEnvers, dansLOrdre));
+        QCOMPARE(dansLOrdre.participants.size(), 3);
+        QVERIFY(dansLOrdre.participants.at(2).RepasPaye);
+        QCOMPARE(dansLOrdre.epreuves.at(4).series.size(), 5);
+    }
+
     void fichierEndommageRefuse_data()
     {
         QTest::addColumn<QByteArray>("octets");
@@ -613,6 +895,25 @@ private slots:
         QTest::newRow("entête jamais fermé")
             << QByteArray("<C><ENTETE Lieu=\"x\" Participants=\"3\">") << false << "" << "";
         QTest::newRow("fichier absent") << QByteArray() << false << "" << "";
+        QTest::newRow("lieu contenant Participants=")
+            << xmlCoupe(QStringLiteral("Salle Participants=12"), epreuvesVides(), deux) << true
+            << "Salle Participants=12" << "2";
+        QTest::newRow("lieu contenant Participants=\"9\"/>")
+            << xmlCoupe(QStringLiteral("Participants=\"9\"/>"), epreuvesVides(), deux) << true
+            << "Participants=&quot;9&quot;/&gt;" << "2";
+        QTest::newRow("lieu contenant Lieu=")
+            << xmlCoupe(QStringLiteral("Lieu=x"), epreuvesVides(), {}) << true << "Lieu=x" << "0";
+        QTest::newRow("apostrophes et blancs autour de =")
+            << QByteArray("<C><ENTETE\n Lieu = 'Pr\xe9 \"A\"'\tParticipants='3' /></C>") << true
+            << QStringLiteral("Pr\u00e9 \"A\"") << "3";
+        QTest::newRow("autre attribut avant")
+            << QByteArray("<C><ENTETE Version=\"2\" Lieu=\"x\" Participants=\"3\"/></C>") << true
+            << "x" << "3";
+        QTest::newRow("participants absent de l'entête")
+            << QByteArray("<C><ENTETE Lieu=\"x\"/><P Participants=\"3\"/></C>") << false << ""
+            << "";
+        QTest::newRow("guillemet jamais fermé")
+            << QByteArray("<C><ENTETE Lieu=\"x Participants=\"3\"/></C>") << false << "" << "";
     }
 
     void lireEntete()
@@ -631,6 +932,37 @@ private slots:
             QCOMPARE(lieuLu, lieu);
             QCOMPARE(participantsLus, participants);
         }
+    }
+
+    void texteEnteteDecode_data()
+    {
+        QTest::addColumn<QString>("brut");
+        QTest::addColumn<QString>("affiche");
+        QTest::newRow("sans entité") << "Saint-Oriel" << "Saint-Oriel";
+        QTest::newRow("entités prédéfinies")
+            << "&lt;a&gt; &amp; &quot;b&quot; &apos;c&apos;" << "<a> & \"b\" 'c'";
+        QTest::newRow("référence décimale") << "&#338;uvre d&#8217;&#233;t&#233;"
+                                              << QStringLiteral("\u0152uvre d\u2019\u00e9t\u00e9");
+        QTest::newRow("référence hexadécimale") << "&#x152;&#x2019;&#xE9;&#xe9;"
+                                                  << QStringLiteral("\u0152\u2019\u00e9\u00e9");
+        QTest::newRow("hors du plan de base") << "&#119070;&#x1D11E;"
+                                              << QStringLiteral("\U0001D11E\U0001D11E");
+        QTest::newRow("fin de ligne écrite par le writer") << "a&#10;b&#9;c" << "a\nb\tc";
+        QTest::newRow("décodé une seule fois") << "&amp;lt; &amp;#338;" << "&lt; &#338;";
+        const QString malFormees =
+            QStringLiteral("&nbsp; &#; &#x; &#12a; &#X41; &amp & ; &#-5; &#x41");
+        QTest::newRow("entités inconnues ou mal formées laissées") << malFormees << malFormees;
+        QTest::newRow("caractères interdits en XML laissés")
+            << "&#0;&#1;&#xD800;&#xFFFE;&#1114112;&#99999999999999;"
+            << "&#0;&#1;&#xD800;&#xFFFE;&#1114112;&#99999999999999;";
+        QTest::newRow("esperluette seule en fin") << "A&" << "A&";
+    }
+
+    void texteEnteteDecode()
+    {
+        QFETCH(QString, brut);
+        QFETCH(QString, affiche);
+        QCOMPARE(texteEntete(brut), affiche);
     }
 
     void tri_data()

@@ -1,4 +1,6 @@
 #include "commun/environnement_test.h"
+#include "data/ecriture_atomique.h"
+#include "data/fichier_coupe.h"
 #include "data/liste_fichiers.h"
 
 namespace {
@@ -56,7 +58,7 @@ private slots:
         QCOMPARE(colonne(*m, ColFichier, 6), (QStringList{"[...]", "a", "b", "A", "Coupe", "z"}));
         QCOMPARE(colonne(*m, ColTaille, 6), (QStringList{"", "", "", "0 Ko", "0 Ko", "1 Ko"}));
         QCOMPARE(m->index(4, ColParticipants).data().toString(), QStringLiteral("42"));
-        QCOMPARE(m->index(4, ColLieu).data().toString(), QStringLiteral("Pr&#233; &quot;Haut&quot;"));
+        QCOMPARE(m->index(4, ColLieu).data().toString(), QStringLiteral("Pr\u00e9 \"Haut\""));
         QVERIFY(m->index(5, ColParticipants).data().toString().isEmpty());  // no header
         QCOMPARE(m->index(5, ColChemin).data().toString(), d.path() + "/z.xml");
         QCOMPARE(m->index(1, ColChemin).data().toString(), d.path() + "/a");
@@ -81,6 +83,37 @@ private slots:
         QFETCH(QString, chemin);
         QFETCH(bool, coupe);
         QCOMPARE(estFichierCoupe(chemin), coupe);
+    }
+
+    // Whatever venue the writer put in the header, the list shows it as it was typed.
+    void lieuAfficheTelQueSaisi_data()
+    {
+        QTest::addColumn<QString>("lieu");
+        QTest::newRow("guillemets") << QStringLiteral("Pr\u00e9 \"Haut\"");
+        QTest::newRow("hors Latin-1")
+            << QStringLiteral("\u0152uvre d\u2019\u00e9t\u00e9 \U0001D11E");
+        QTest::newRow("balisage") << QStringLiteral("A & <B> 'C'");
+        QTest::newRow("Participants= dans le lieu") << QStringLiteral("Salle Participants=12");
+        QTest::newRow("attribut entier dans le lieu") << QStringLiteral("x\" Participants=\"9\"/>");
+        QTest::newRow("entité déjà écrite") << QStringLiteral("&amp; &#338;");
+        QTest::newRow("sur deux lignes") << QStringLiteral("Terrain\nNord");
+    }
+    void lieuAfficheTelQueSaisi()
+    {
+        QFETCH(QString, lieu);
+        QTemporaryDir d;
+        QVector<Participant> trois(3);
+        for (int i = 0; i < trois.size(); ++i)
+            trois[i].Orvik = i + 1;
+        QVERIFY(ecrireFichierAtomique(d.path() + "/Coupe.xml",
+                                      xmlCoupe(lieu, epreuvesVides(), trois)));
+        const QVector<EntreeFichier> entrees = listerFichiersCoupe(d.path());
+        QCOMPARE(entrees.size(), 2);
+        QCOMPARE(entrees.at(1).lieu, lieu);
+        QCOMPARE(entrees.at(1).participants, QStringLiteral("3"));
+        std::unique_ptr<QStandardItemModel> m(modeleListeFichiers(entrees, nullptr));
+        QCOMPARE(m->index(1, ColLieu).data().toString(), lieu);
+        QCOMPARE(m->index(1, ColParticipants).data().toString(), QStringLiteral("3"));
     }
 
     void parentDeLaRacine()

@@ -32,6 +32,12 @@ public slots:
 namespace {
 QImage image(const QIcon &icone) { return icone.pixmap(32, 32).toImage(); }
 
+QByteArray octetsDe(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 const char *const nomsCoefficients[] = {
     "mainTabOptionsCoefficientsDecollageSpinBox", "mainTabOptionsCoefficientsTouchAndGoSpinBox",
     "mainTabOptionsCoefficientsBaguetteSpinBox", "mainTabOptionsCoefficientsPyloneSpinBox",
@@ -385,18 +391,26 @@ private slots:
     void logoEcritPuisRelu()
     {
         const QString chemin = fichierLogo(dossier());
+        const QByteArray livre = octetsDe(QStringLiteral(":/icones/vol_libre.png"));
+        QVERIFY(!livre.isEmpty());
         {
             Feuille f;
-            QVERIFY(QFile::exists(chemin));
-            QCOMPARE(QImage(chemin).convertToFormat(QImage::Format_ARGB32),
-                     QImage(":/icones/vol_libre.png").convertToFormat(QImage::Format_ARGB32));
+            // Exactly the shipped file, not a picture decoded and encoded again.
+            QCOMPARE(octetsDe(chemin), livre);
+            // The operator replaces it: the copy must not keep the resource's read-only mode.
+            QVERIFY(QFile::permissions(chemin) & QFileDevice::WriteOwner);
+            const QPixmap affiche = enfant<QLabel>(f, "mainTabOptionsLogoLabel")->pixmap(Qt::ReturnByValue);
+            QCOMPARE(affiche.toImage(), QPixmap(chemin).toImage());
         }
         QImage rouge(12, 8, QImage::Format_RGB32);
         rouge.fill(Qt::red);
         QVERIFY(rouge.save(chemin, "PNG"));
+        const QByteArray remplace = octetsDe(chemin);
         Feuille f;
         const QPixmap affiche = enfant<QLabel>(f, "mainTabOptionsLogoLabel")->pixmap(Qt::ReturnByValue);
-        QCOMPARE(affiche.size(), QSize(12, 8));
+        // Opaque pixels through PNG: lossless, so compared exactly.
+        QCOMPARE(affiche.toImage().convertToFormat(QImage::Format_RGB32), rouge);
+        QCOMPARE(octetsDe(chemin), remplace);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "app/application.h"
 #include "app/boite_question.h"
@@ -149,14 +150,19 @@ private slots:
 
     void horlogeChaqueSeconde()
     {
+        // The time shown was read between these two instants, however late the tick came.
+        const QTime maintenant = QTime::currentTime();
+        const QTime avant(maintenant.hour(), maintenant.minute(), maintenant.second());
         Feuille f;
         auto *horloge = enfant<QLabel>(f, "mainHorlogeLabel");
         QCOMPARE(horloge->text(), QStringLiteral("00:00:00"));
-        QTRY_VERIFY_WITH_TIMEOUT(horloge->text() != QStringLiteral("00:00:00"), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(horloge->text() != QStringLiteral("00:00:00"), attenteMaxMs);
+        const QTime apres = QTime::currentTime();
         const QTime affichee = QTime::fromString(horloge->text(), QStringLiteral("hh:mm:ss"));
         QVERIFY(affichee.isValid());
-        QVERIFY(qAbs(affichee.secsTo(QTime::currentTime())) <= 2
-                || qAbs(affichee.secsTo(QTime::currentTime())) >= 86398);
+        const bool dansLIntervalle = avant <= apres ? avant <= affichee && affichee <= apres
+                                                    : avant <= affichee || affichee <= apres;  // midnight
+        QVERIFY2(dansLIntervalle, qPrintable(avant.toString() + " " + horloge->text() + " " + apres.toString()));
     }
 
     void titreDeLaFenetre()
@@ -178,7 +184,7 @@ private slots:
             Feuille f;
             f.showNormal();
             f.setGeometry(60, 70, 1400, 900);
-            QTRY_COMPARE(f.geometry(), QRect(60, 70, 1400, 900));
+            QTRY_COMPARE_WITH_TIMEOUT(f.geometry(), QRect(60, 70, 1400, 900), attenteMaxMs);
             f.enregistrerParametres();
         }
         Feuille f;
@@ -350,7 +356,7 @@ private slots:
         QTest::mouseClick(bouton, Qt::LeftButton);
         QVERIFY(QFile::exists(ini()));
         QCOMPARE(image(bouton->icon()), saveOk);
-        QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), save, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), save, attenteMaxMs);
         QVERIFY2(chrono.elapsed() >= 950, qPrintable(QString::number(chrono.elapsed())));
     }
 

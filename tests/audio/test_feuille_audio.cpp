@@ -367,7 +367,7 @@ private slots:
         Feuille &f = fenetre.f;
         enfant<QTabWidget>(f, "mainTabWidget")->setCurrentWidget(enfant<QWidget>(f, "mainTabAudio"));
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, attenteMaxMs));
         QMediaPlayer *musique = lecteurMusique(f);
         cliquer(f, "mainTabAudioPlayToolButton");
         QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);

@@ -69,7 +69,7 @@ private slots:
         feuille = std::make_unique<Feuille>();
         feuille->resize(1300, 900);
         feuille->show();
-        QVERIFY(QTest::qWaitForWindowExposed(feuille.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(feuille.get(), attenteMaxMs));
         demarrer();
     }
     void cleanup() { feuille.reset(); }

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QSaveFile>
 #include <QTimer>
 #include <array>
 #include <utility>
@@ -229,8 +230,15 @@ void Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot()
 void Feuille::chargerLogo()
 {
     const QString chemin = fichierLogo(etat().dossierCoupe);
-    if (!QFile::exists(chemin))
-        imageVolLibre.save(chemin, "PNG");
+    if (!QFile::exists(chemin)) {
+        // The shipped file's own bytes: decoding and encoding again would round the
+        // half-transparent pixels, differently from one processor to another.
+        QFile livre(QStringLiteral(":/icones/vol_libre.png"));
+        const QByteArray octets = livre.open(QIODevice::ReadOnly) ? livre.readAll() : QByteArray();
+        QSaveFile copie(chemin);
+        if (!octets.isEmpty() && copie.open(QIODevice::WriteOnly) && copie.write(octets) == octets.size())
+            copie.commit();
+    }
     QPixmap logo(chemin);
     // An unreadable or unwritable logo must not leave the frame empty.
     ui->mainTabOptionsLogoLabel->setPixmap(logo.isNull() ? imageVolLibre : logo);

@@ -19,6 +19,13 @@ bool GardeInstance::prendre()
         segment_.detach();
     } else {
         tenue_ = segment_.create(1, QSharedMemory::ReadWrite);
+        // On Unix the segment's key comes from the inode of a key file in the temporary folder.
+        // A crashed copy whose key file was since deleted leaves a segment that the key file
+        // just made can match; nobody is attached to it, so it is cleared the same way.
+        if (!tenue_ && segment_.error() == QSharedMemory::AlreadyExists && segment_.attach()) {
+            segment_.detach();
+            tenue_ = segment_.create(1, QSharedMemory::ReadWrite);
+        }
         // A marker that cannot be made for another reason (no shared memory, rights) must not
         // lock the operator out: the copy starts unguarded.
         peutDemarrer = tenue_ || segment_.error() != QSharedMemory::AlreadyExists;

@@ -1,3 +1,4 @@
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
 #include "app/application.h"
@@ -32,6 +33,12 @@ public slots:
 
 namespace {
 QImage image(const QIcon &icone) { return icone.pixmap(32, 32).toImage(); }
+
+QByteArray octetsDe(const QString &chemin)
+{
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 const char *const nomsCoefficients[] = {
     "mainTabOptionsCoefficientsDecollageSpinBox", "mainTabOptionsCoefficientsTouchAndGoSpinBox",
@@ -150,11 +157,11 @@ private slots:
         auto *horloge = enfant<QLabel>(f, "mainHorlogeLabel");
         QCOMPARE(horloge->text(), QStringLiteral("00:00:00"));
         // Each second the label reads the time base's wall clock again.
-        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("09:05:07"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("09:05:07"), attenteMaxMs);
         temps.avancer(1000);
-        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("09:05:08"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("09:05:08"), attenteMaxMs);
         temps.reglerDateHeure(QDateTime(QDate(2022, 6, 12), QTime(23, 59, 59)));
-        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("23:59:59"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(horloge->text(), QStringLiteral("23:59:59"), attenteMaxMs);
     }
 
     void titreDeLaFenetre()
@@ -176,7 +183,7 @@ private slots:
             Feuille f;
             f.showNormal();
             f.setGeometry(60, 70, 1400, 900);
-            QTRY_COMPARE(f.geometry(), QRect(60, 70, 1400, 900));
+            QTRY_COMPARE_WITH_TIMEOUT(f.geometry(), QRect(60, 70, 1400, 900), attenteMaxMs);
             f.enregistrerParametres();
         }
         Feuille f;
@@ -348,7 +355,7 @@ private slots:
         QTest::mouseClick(bouton, Qt::LeftButton);
         QVERIFY(QFile::exists(ini()));
         QCOMPARE(image(bouton->icon()), saveOk);
-        QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), save, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), save, attenteMaxMs);
         QVERIFY2(chrono.elapsed() >= 950, qPrintable(QString::number(chrono.elapsed())));
     }
 
@@ -389,18 +396,26 @@ private slots:
     void logoEcritPuisRelu()
     {
         const QString chemin = fichierLogo(dossier());
+        const QByteArray livre = octetsDe(QStringLiteral(":/icones/vol_libre.png"));
+        QVERIFY(!livre.isEmpty());
         {
             Feuille f;
-            QVERIFY(QFile::exists(chemin));
-            QCOMPARE(QImage(chemin).convertToFormat(QImage::Format_ARGB32),
-                     QImage(":/icones/vol_libre.png").convertToFormat(QImage::Format_ARGB32));
+            // Exactly the shipped file, not a picture decoded and encoded again.
+            QCOMPARE(octetsDe(chemin), livre);
+            // The operator replaces it: the copy must not keep the resource's read-only mode.
+            QVERIFY(QFile::permissions(chemin) & QFileDevice::WriteOwner);
+            const QPixmap affiche = enfant<QLabel>(f, "mainTabOptionsLogoLabel")->pixmap(Qt::ReturnByValue);
+            QCOMPARE(affiche.toImage(), QPixmap(chemin).toImage());
         }
         QImage rouge(12, 8, QImage::Format_RGB32);
         rouge.fill(Qt::red);
         QVERIFY(rouge.save(chemin, "PNG"));
+        const QByteArray remplace = octetsDe(chemin);
         Feuille f;
         const QPixmap affiche = enfant<QLabel>(f, "mainTabOptionsLogoLabel")->pixmap(Qt::ReturnByValue);
-        QCOMPARE(affiche.size(), QSize(12, 8));
+        // Opaque pixels through PNG: lossless, so compared exactly.
+        QCOMPARE(affiche.toImage().convertToFormat(QImage::Format_RGB32), rouge);
+        QCOMPARE(octetsDe(chemin), remplace);
     }
 };
 

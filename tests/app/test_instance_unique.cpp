@@ -1,7 +1,9 @@
 // One copy per machine, checked with real processes: the program itself and a probe that
 // runs the same start-up path.
+#include "commun/attente_test.h"
 #include "commun/environnement_test.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <memory>
 
@@ -28,24 +30,44 @@ class TestInstanceUnique : public QObject {
         p->setProcessEnvironment(environnement());
         p->setProcessChannelMode(QProcess::SeparateChannels);
         p->start(programme, QStringList());
-        if (!p->waitForStarted(10000))
+        if (!p->waitForStarted(attenteMaxMs))
             qFatal("impossible de lancer %s", qPrintable(programme));
         return p;
     }
 
-    static bool attendreLigne(QProcess &p, const QByteArray &ligne, int delaiMs = 20000)
+    // A failure's report: what the process said and how it ended.
+    static void signaler(QProcess &p, const char *quoi, const QByteArray &lu)
     {
-        QElapsedTimer chrono;
-        chrono.start();
+        const QByteArray fin = p.state() == QProcess::NotRunning
+                                   ? "exit status " + QByteArray::number(int(p.exitStatus())) + ", code "
+                                         + QByteArray::number(p.exitCode())
+                                   : QByteArray("still running");
+        qWarning("%s; stdout: %s; stderr: %s; %s", quoi, lu.constData(),
+                 p.readAllStandardError().constData(), fin.constData());
+    }
+
+    // True once the process has printed `ligne`, false if it ends first. The bound only stops
+    // a hang: a loaded machine may take many seconds to start a GUI program.
+    static bool attendreLigne(QProcess &p, const QByteArray &ligne)
+    {
         QByteArray lu;
-        while (chrono.elapsed() < delaiMs) {
-            if (p.state() == QProcess::NotRunning && !p.bytesAvailable())
-                return false;
-            p.waitForReadyRead(200);
+        const QDeadlineTimer limite(attenteMaxMs);
+        while (!lu.contains(ligne)) {
+            const bool arrive = p.waitForReadyRead(int(qMax<qint64>(0, limite.remainingTime())));
             lu += p.readAllStandardOutput();
-            if (lu.contains(ligne))
-                return true;
+            if (!arrive && !lu.contains(ligne)) {
+                signaler(p, "no line " + ligne, lu);
+                return false;
+            }
         }
+        return true;
+    }
+
+    static bool attendreFin(QProcess &p)
+    {
+        if (p.waitForFinished(attenteMaxMs))
+            return true;
+        signaler(p, "not ended", p.peek(p.bytesAvailable()));
         return false;
     }
 
@@ -53,7 +75,7 @@ class TestInstanceUnique : public QObject {
     void verifierRefus()
     {
         auto seconde = lancer(QStringLiteral(CHEMIN_SONDE));
-        QVERIFY(seconde->waitForFinished(20000));
+        QVERIFY(attendreFin(*seconde));
         QCOMPARE(seconde->exitStatus(), QProcess::NormalExit);
         QCOMPARE(seconde->exitCode(), 1);
         const QByteArray sortie = seconde->readAllStandardOutput();
@@ -64,7 +86,7 @@ class TestInstanceUnique : public QObject {
     void quitterProprement(QProcess &sonde)
     {
         sonde.write("QUITTER\n");
-        QVERIFY(sonde.waitForFinished(20000));
+        QVERIFY(attendreFin(sonde));
         QCOMPARE(sonde.exitCode(), 0);
         QVERIFY(sonde.readAllStandardOutput().contains("BOITE Voulez-vous quitter le logiciel ?"));
     }
@@ -97,11 +119,16 @@ private slots:
         auto programme = lancer(QStringLiteral(CHEMIN_ORVIKSCUP));
         // The logo is written by the window's constructor, after the marker was taken.
         const QString logo = racine->path() + "/maison/Documents/Coupe des Orvik/Appli/Logo.png";
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(logo), 20000);
+        const QDeadlineTimer limite(attenteMaxMs);
+        while (!QFile::exists(logo) && programme->state() != QProcess::NotRunning && !limite.hasExpired())
+            programme->waitForFinished(50);
+        if (!QFile::exists(logo))
+            signaler(*programme, "no logo", programme->peek(programme->bytesAvailable()));
+        QVERIFY(QFile::exists(logo));
         verifierRefus();
         QCOMPARE(programme->state(), QProcess::Running);
         programme->kill();
-        QVERIFY(programme->waitForFinished(10000));
+        QVERIFY(attendreFin(*programme));
     }
 
     // The drafts a save cut short left behind go at the next start, and only then: a copy
@@ -132,12 +159,28 @@ private slots:
         quitterProprement(*premiere);
     }
 
+    void marqueurLaisseParUnePlantageNeBloquePas_data()
+    {
+        QTest::addColumn<bool>("clesEffacees");
+        QTest::addRow("fichiers cles restes") << false;
+        // A cleaned temporary folder: the key file just made often gets the deleted one's
+        // inode back, hence the crashed copy's key.
+        QTest::addRow("fichiers cles effaces") << true;
+    }
     void marqueurLaisseParUnePlantageNeBloquePas()
     {
+        QFETCH(bool, clesEffacees);
         auto plante = lancer(QStringLiteral(CHEMIN_SONDE));
         QVERIFY(attendreLigne(*plante, "PRET"));
         plante->kill();  // no clean-up: the marker stays behind on Unix
-        QVERIFY(plante->waitForFinished(10000));
+        QVERIFY(attendreFin(*plante));
+        if (clesEffacees) {
+            QDir tmp(racine->path() + QStringLiteral("/tmp"));
+            const QStringList cles = tmp.entryList({QStringLiteral("qipc_*")}, QDir::Files);
+            QVERIFY2(!cles.isEmpty(), qPrintable(tmp.entryList(QDir::Files).join(' ')));
+            for (const QString &cle : cles)
+                QVERIFY(tmp.remove(cle));
+        }
 
         auto relance = lancer(QStringLiteral(CHEMIN_SONDE));
         QVERIFY(attendreLigne(*relance, "PRET"));

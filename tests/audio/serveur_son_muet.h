@@ -3,7 +3,9 @@
 // and in silence on a machine without a sound card or a running audio server. It lives in the
 // test's private runtime folder (see commun/environnement_test.h), so it neither sees nor
 // disturbs a desktop's server, and it goes with the object. Should the test die first, it quits
-// by itself once no client has used it for half a minute.
+// by itself once no client has used it for two minutes, longer than a failing case waits.
+#include "commun/attente_test.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -44,14 +46,14 @@ public:
         journal_ = execution + QStringLiteral("/pulseaudio.log");
         processus_.setProgram(programme);
         processus_.setArguments({QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
-                                 QStringLiteral("--exit-idle-time=30"),
+                                 QStringLiteral("--exit-idle-time=120"),
                                  QStringLiteral("--load=module-null-sink sink_name=nul"),
                                  QStringLiteral("--load=module-native-protocol-unix"),
                                  QStringLiteral("--load=module-always-sink")});
         processus_.setStandardOutputFile(journal_);
         processus_.setStandardErrorFile(journal_, QIODevice::Append);
         processus_.start();
-        if (!processus_.waitForStarted(5000)) {
+        if (!processus_.waitForStarted(attenteMaxMs)) {
             *raison = processus_.errorString();
             return false;
         }
@@ -59,7 +61,7 @@ public:
         QElapsedTimer attente;
         attente.start();
         while (!QFileInfo::exists(prise) && processus_.state() == QProcess::Running
-               && attente.elapsed() < 10000)
+               && attente.elapsed() < attenteMaxMs)
             QThread::msleep(20);
         if (!QFileInfo::exists(prise)) {
             *raison = QStringLiteral("no server socket; log:\n") + lireJournal();

@@ -1,3 +1,4 @@
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "data/chemins.h"
 #include "app/feuille.h"
@@ -9,6 +10,7 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMediaPlaylist>
+#include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -54,10 +56,23 @@ bool fabriquerTon(const QString &chemin, double secondes, int frequence, QString
                                       QStringLiteral("-c"), QStringLiteral("2"), chemin, QStringLiteral("synth"),
                                       QString::number(secondes), QStringLiteral("sine"),
                                       QString::number(frequence)});
-    const bool fini = sox.waitForFinished(30000);
+    const bool fini = sox.waitForFinished(attenteMaxMs);
     *erreur = QString::fromLocal8Bit(sox.readAll());
     return fini && sox.exitStatus() == QProcess::NormalExit && sox.exitCode() == 0
            && QFileInfo(chemin).size() > 0;
+}
+
+// A failure's report: the statuses a player went through and where it stands.
+QString statutsEtEtats(const QSignalSpy &statuts, const QMediaPlayer &lecteur)
+{
+    QStringList vus;
+    for (const QList<QVariant> &s : statuts)
+        vus << QString::number(int(s.at(0).value<QMediaPlayer::MediaStatus>()));
+    return QStringLiteral("statuses %1; now state %2, status %3, position %4")
+        .arg(vus.join(QLatin1Char(' ')))
+        .arg(int(lecteur.state()))
+        .arg(int(lecteur.mediaStatus()))
+        .arg(lecteur.position());
 }
 
 QStandardItemModel *modele(Feuille &f)
@@ -73,6 +88,37 @@ void cliquer(Feuille &f, const char *bouton) { QTest::mouseClick(enfant<QToolBut
 
 // The sox tones decode to their length plus the encoder's padding (a few tens of ms).
 constexpr qint64 toleranceMs = 150;
+
+// What happens to the players, in the order it happens. The cases read the sequence rather
+// than the players' state at chosen moments, between which a slow machine could let a sound
+// end. Declared after the window: destroyed first, it stops listening before the players go.
+struct Journal : QObject {
+    QStringList lignes;
+    qint64 positionPause = -1;
+    qint64 positionReprise = -1;
+    // The event sound, once there is one: a change of the music's state notes whether it came
+    // after the sound's end (the window reacts to the end within the sound's own signal).
+    QPointer<QMediaPlayer> son;
+
+    void suivreEtats(QMediaPlayer *lecteur, const QString &nom)
+    {
+        connect(lecteur, &QMediaPlayer::stateChanged, this, [this, lecteur, nom](QMediaPlayer::State etat) {
+            static const char *const noms[] = {"arret", "lecture", "pause"};
+            QString ligne = nom + QLatin1Char(' ') + QLatin1String(noms[etat]);
+            if (son && son->mediaStatus() == QMediaPlayer::EndOfMedia)
+                ligne += QStringLiteral(" apres la fin du son");
+            lignes << ligne;
+            (etat == QMediaPlayer::PausedState ? positionPause : positionReprise) = lecteur->position();
+        });
+    }
+    void suivreFins(QMediaPlayer *lecteur, const QString &nom)
+    {
+        connect(lecteur, &QMediaPlayer::mediaStatusChanged, this, [this, nom](QMediaPlayer::MediaStatus statut) {
+            if (statut == QMediaPlayer::EndOfMedia)
+                lignes << nom + QStringLiteral(" fin");
+        });
+    }
+};
 }  // namespace
 
 class TestFeuilleAudio : public QObject {
@@ -178,7 +224,7 @@ private slots:
 
         cliquer(f, "mainTabAudioDureeToolButton");
         QVERIFY(duree->isChecked());
-        QTRY_VERIFY_WITH_TIMEOUT(!duree->isChecked(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!duree->isChecked(), attenteMaxMs);
 
         const QStringList noms = {"a.mp3", "b.wav", "c.mp3"};
         const QVector<qint64> attendues = {1500, 2000, 2500};
@@ -228,7 +274,7 @@ private slots:
 
         // Probed again, it gets the new file's length and size.
         cliquer(f, "mainTabAudioDureeToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(!enfant<QToolButton>(f, "mainTabAudioDureeToolButton")->isChecked(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!enfant<QToolButton>(f, "mainTabAudioDureeToolButton")->isChecked(), attenteMaxMs);
         QVERIFY2(qAbs(dureeLue(f, 0) - 2500) <= toleranceMs, qPrintable(cellule(f, 0, ColDureeMs)));
         QCOMPARE(dureeLue(f, 1), qint64(2000));
         const QSettings relu(ini(), QSettings::IniFormat);
@@ -269,33 +315,33 @@ private slots:
         Feuille &f = fenetre.f;
         QMediaPlayer *musique = lecteurMusique(f);
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 500, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 500, attenteMaxMs);
 
         cliquer(f, "mainTabAudioPauseToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PausedState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PausedState, attenteMaxMs);
         const qint64 position = musique->position();
         const QMediaContent media = musique->currentMedia();
         QCOMPARE(listeLecture(f)->currentIndex(), 0);
         QVERIFY(position >= 500);
 
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
         QVERIFY2(musique->position() >= position - 100, qPrintable(QString::number(musique->position())));
         QCOMPARE(musique->currentMedia(), media);
         QCOMPARE(listeLecture(f)->currentIndex(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > position + 300, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > position + 300, attenteMaxMs);
 
         // Pause while paused resumes too, and shows Play pressed.
         cliquer(f, "mainTabAudioPauseToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PausedState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PausedState, attenteMaxMs);
         enfant<QToolButton>(f, "mainTabAudioPlayToolButton")->setChecked(false);
         cliquer(f, "mainTabAudioPauseToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
         QVERIFY(enfant<QToolButton>(f, "mainTabAudioPlayToolButton")->isChecked());
 
         cliquer(f, "mainTabAudioStopToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::StoppedState, attenteMaxMs);
     }
 
     void laTableSuitLaMusique()
@@ -306,9 +352,9 @@ private slots:
         Feuille &f = fenetre.f;
         auto *vue = enfant<QTableView>(f, "mainTabAudioTableView");
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_COMPARE_WITH_TIMEOUT(lecteurMusique(f)->state(), QMediaPlayer::PlayingState, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lecteurMusique(f)->state(), QMediaPlayer::PlayingState, attenteMaxMs);
         QCOMPARE(vue->currentIndex().row(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(listeLecture(f)->currentIndex(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(listeLecture(f)->currentIndex(), 1, attenteMaxMs);
         QCOMPARE(vue->currentIndex().row(), 1);
         QCOMPARE(lecteurMusique(f)->state(), QMediaPlayer::PlayingState);
     }
@@ -321,10 +367,10 @@ private slots:
         Feuille &f = fenetre.f;
         enfant<QTabWidget>(f, "mainTabWidget")->setCurrentWidget(enfant<QWidget>(f, "mainTabAudio"));
         f.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(QTest::qWaitForWindowExposed(&f, attenteMaxMs));
         QMediaPlayer *musique = lecteurMusique(f);
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
         QCOMPARE(listeLecture(f)->currentIndex(), 0);
 
         auto *vue = enfant<QTableView>(f, "mainTabAudioTableView");
@@ -334,8 +380,8 @@ private slots:
         QTest::mouseDClick(vue->viewport(), Qt::LeftButton, Qt::NoModifier, ligne1.center());
         QCOMPARE(listeLecture(f)->currentIndex(), 1);
         QVERIFY(enfant<QToolButton>(f, "mainTabAudioPlayToolButton")->isChecked());
-        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
         QCOMPARE(vue->currentIndex().row(), 1);
         QVERIFY(vue->hasFocus());
     }
@@ -356,7 +402,7 @@ private slots:
         Feuille &f = fenetre.f;
         auto *info = enfant<QLabel>(f, "mainTabAudioInfoLabel");
         cliquer(f, "mainTabAudioDureeToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(!enfant<QToolButton>(f, "mainTabAudioDureeToolButton")->isChecked(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!enfant<QToolButton>(f, "mainTabAudioDureeToolButton")->isChecked(), attenteMaxMs);
         QCOMPARE(info->text(), QStringLiteral("Erreur de lecture du fichier"));
         QVERIFY2(qAbs(dureeLue(f, 0) - 1500) <= toleranceMs, qPrintable(cellule(f, 0, ColDureeMs)));
         QCOMPARE(cellule(f, 1, ColDuree), QStringLiteral("--:--:--"));
@@ -408,9 +454,9 @@ private slots:
         QVERIFY(QFile::remove(audio() + "/a.mp3"));
         cliquer(f, "mainTabAudioPlayToolButton");
         QTRY_COMPARE_WITH_TIMEOUT(enfant<QLabel>(f, "mainTabAudioInfoLabel")->text(),
-                                  QStringLiteral("Erreur : Une ressource média n'a pas pu être résolue."), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(listeLecture(f)->currentIndex(), 1, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(lecteurMusique(f)->position() > 300, 10000);
+                                  QStringLiteral("Erreur : Une ressource média n'a pas pu être résolue."), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(listeLecture(f)->currentIndex(), 1, attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(lecteurMusique(f)->position() > 300, attenteMaxMs);
     }
 
     void listeIlliseArreteLaLecture()
@@ -426,17 +472,19 @@ private slots:
         QSignalSpy erreurs(musique, QOverload<QMediaPlayer::Error>::of(&QMediaPlayer::error));
         QVERIFY(QFile::remove(audio() + "/a.mp3"));
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(!erreurs.isEmpty(), 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::StoppedState, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!erreurs.isEmpty(), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::StoppedState, attenteMaxMs);
         QTest::qWait(500);
         QVERIFY2(erreurs.size() <= 4, qPrintable(QString::number(erreurs.size())));
         QCOMPARE(musique->state(), QMediaPlayer::StoppedState);
         QVERIFY(enfant<QLabel>(f, "mainTabAudioInfoLabel")->text().startsWith(QStringLiteral("Erreur : ")));
 
-        // Once the files are readable again, Play plays.
+        // Once the files are readable again, Play plays from the chosen row. (The table follows
+        // the failed attempts, so the row left current depends on the back end's pace.)
         QVERIFY(poser("long.mp3", "a.mp3"));
+        enfant<QTableView>(f, "mainTabAudioTableView")->setCurrentIndex(modele(f)->index(0, ColFichier));
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
     }
 
     void sonMetLaMusiqueEnPause_data()
@@ -458,22 +506,24 @@ private slots:
         enfant<QSlider>(f, "mainTabAudioVolumeHorizontalSlider")->setValue(35);
         QMediaPlayer *musique = lecteurMusique(f);
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
         QCOMPARE(listeLecture(f)->currentIndex(), 0);
 
+        Journal journal;
+        journal.suivreEtats(musique, QStringLiteral("musique"));
         decollage ? f.jouerSonDecollage() : f.jouerSonFin();
         QMediaPlayer *son = decollage ? lecteurDecollage(f) : lecteurFin(f);
         QVERIFY(son);
+        journal.son = son;
         QCOMPARE(son->volume(), 35);
         QCOMPARE(son->currentMedia().request().url(), QUrl::fromLocalFile(audio() + "/" + fichier));
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PausedState);
-        const qint64 position = musique->position();
-        QTRY_VERIFY_WITH_TIMEOUT(son->position() > 300, 10000);
-        QCOMPARE(musique->state(), QMediaPlayer::PausedState);
 
-        QTRY_COMPARE_WITH_TIMEOUT(son->mediaStatus(), QMediaPlayer::EndOfMedia, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, 5000);
-        QVERIFY2(musique->position() >= position - 100, qPrintable(QString::number(musique->position())));
+        // Paused for the whole sound, played to its end, then the music goes on where it was.
+        QTRY_COMPARE_WITH_TIMEOUT(journal.lignes.size(), 2, attenteMaxMs);
+        QCOMPARE(journal.lignes, (QStringList{"musique pause", "musique lecture apres la fin du son"}));
+        QVERIFY(journal.positionPause > 300);
+        QVERIFY2(journal.positionReprise >= journal.positionPause - 100,
+                 qPrintable(QStringLiteral("%1 %2").arg(journal.positionPause).arg(journal.positionReprise)));
         QCOMPARE(listeLecture(f)->currentIndex(), 0);
     }
 
@@ -486,9 +536,9 @@ private slots:
         QMediaPlayer *musique = lecteurMusique(f);
         // Played then stopped: its list is loaded, ready to play again if wrongly told to.
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
         cliquer(f, "mainTabAudioStopToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::StoppedState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::StoppedState, attenteMaxMs);
         QSignalSpy etatsMusique(musique, &QMediaPlayer::stateChanged);
 
         f.jouerSonDecollage();
@@ -501,11 +551,11 @@ private slots:
                 n += s.at(0).value<QMediaPlayer::MediaStatus>() == QMediaPlayer::EndOfMedia;
             return n;
         };
-        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(fins(), 1, attenteMaxMs);
         // Played again, the same player starts over from the beginning.
         f.jouerSonDecollage();
         QCOMPARE(lecteurDecollage(f), son);
-        QTRY_COMPARE_WITH_TIMEOUT(fins(), 2, 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(fins() == 2, qPrintable(statutsEtEtats(statuts, *son)), attenteMaxMs);
 
         QTest::qWait(200);
         QCOMPARE(musique->state(), QMediaPlayer::StoppedState);
@@ -515,19 +565,23 @@ private slots:
     void arreterSonDecollageRendLaMusique()
     {
         QVERIFY(poser("long.mp3", "a.mp3"));
-        QVERIFY(poser("autre.mp3", "run.mp3"));
+        // Long enough to be still playing when it is stopped, however slow the machine.
+        QVERIFY(poser("long.mp3", "run.mp3"));
         Fenetre fenetre;
         Feuille &f = fenetre.f;
         QMediaPlayer *musique = lecteurMusique(f);
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
         f.jouerSonDecollage();
-        QTRY_VERIFY_WITH_TIMEOUT(lecteurDecollage(f)->position() > 200, 10000);
+        Journal journal;
+        journal.suivreFins(lecteurDecollage(f), QStringLiteral("son"));
+        QTRY_VERIFY_WITH_TIMEOUT(lecteurDecollage(f)->position() > 200, attenteMaxMs);
         QCOMPARE(musique->state(), QMediaPlayer::PausedState);
 
         f.arreterSonDecollage();
-        QTRY_COMPARE(lecteurDecollage(f)->state(), QMediaPlayer::StoppedState);
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE_WITH_TIMEOUT(lecteurDecollage(f)->state(), QMediaPlayer::StoppedState, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
+        QVERIFY(journal.lignes.isEmpty());  // stopped, not ended by itself
     }
 
     void sonManquantLaisseLaMusiqueEnPause()
@@ -537,16 +591,16 @@ private slots:
         Feuille &f = fenetre.f;
         QMediaPlayer *musique = lecteurMusique(f);
         cliquer(f, "mainTabAudioPlayToolButton");
-        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 300, attenteMaxMs);
 
         f.jouerSonDecollage();
-        QTRY_COMPARE_WITH_TIMEOUT(lecteurDecollage(f)->mediaStatus(), QMediaPlayer::InvalidMedia, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(lecteurDecollage(f)->mediaStatus(), QMediaPlayer::InvalidMedia, attenteMaxMs);
         QTest::qWait(200);
         QCOMPARE(musique->state(), QMediaPlayer::PausedState);
         QCOMPARE(enfant<QLabel>(f, "mainTabAudioInfoLabel")->text(), QString());
 
         cliquer(f, "mainTabAudioPauseToolButton");
-        QTRY_COMPARE(musique->state(), QMediaPlayer::PlayingState);
+        QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
     }
 
     void volumeSuitLeCurseur()

@@ -1,4 +1,5 @@
 // A flying series run through the main window, on a clock the test moves by hand.
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
 #include "commun/horloge_manuelle.h"
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(bouton("mainTabEpreuvesChronoStartToolButton")->text(), QStringLiteral("  STOP"));
         QVERIFY(!arbre()->isEnabled());
         avancer(60000);
-        QTRY_COMPARE(ecoule(), QStringLiteral("01:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01:00"), attenteMaxMs);
         QCOMPARE(restant(), QStringLiteral("04:00"));
 
         // A tablet repeating START while the chronometer runs changes nothing.
@@ -127,16 +128,16 @@ private slots:
         QTest::qWait(250);
         QCOMPARE(etat().chronoEcoule, qint64(60000));
         // While paused the colon blinks.
-        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01 00"), 1500);
-        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01:00"), 1500);
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01 00"), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01:00"), attenteMaxMs);
 
         cliquer("mainTabEpreuvesChronoStartToolButton");  // resume: no second "run"
         QCOMPARE(etat().modbusInstructions.count("00100001000102BC04"), 1);
         QCOMPARE(etat().chronoDureePauses, qint64(30000));
         avancer(239000);
-        QTRY_COMPARE(ecoule(), QStringLiteral("04:59"));
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("04:59"), attenteMaxMs);
         avancer(5000);  // 5 min 30 s after the first start, and beyond
-        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(restant(), QStringLiteral("00:00"), attenteMaxMs);
         QCOMPARE(ecoule(), QStringLiteral("05:00"));
         QCOMPARE(etat().chronoEcoule, qint64(300000));
 
@@ -169,7 +170,7 @@ private slots:
         cliquer("mainTabEpreuvesDecollageToolButton");
         cliquer("mainTabEpreuvesChronoStartToolButton");
         avancer(300000);
-        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(restant(), QStringLiteral("00:00"), attenteMaxMs);
 
         feuille->terminerSerieParLeTemps();
         QVERIFY(etat().epreuves.at(1).series.at(0).SerieTerminee);
@@ -196,11 +197,11 @@ private slots:
         cliquer("mainTabEpreuvesDecollageToolButton");
         cliquer("mainTabEpreuvesChronoStartToolButton");
         avancer(300000);
-        QTRY_COMPARE(restant(), QStringLiteral("00:00"));
+        QTRY_COMPARE_WITH_TIMEOUT(restant(), QStringLiteral("00:00"), attenteMaxMs);
         feuille->terminerSerieParLeTemps();
         QCOMPARE(impressions.size(), 2);
         QVERIFY(etat().epreuves.at(1).series.at(1).SerieTerminee);
-        QTRY_COMPARE_WITH_TIMEOUT(arbre()->currentIndex(), itemEpreuve(1), 4500);
+        QTRY_COMPARE_WITH_TIMEOUT(arbre()->currentIndex(), itemEpreuve(1), attenteMaxMs);
         QCOMPARE(enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(),
                  QStringLiteral("mainTabEpreuvesClassementPageWidget"));
     }

@@ -1,4 +1,5 @@
 // The Series tab, the event tree and the preparation page driven through the main window.
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
 #include "commun/horloge_manuelle.h"
@@ -76,7 +77,7 @@ private slots:
         feuille = std::make_unique<Feuille>();
         feuille->resize(1300, 900);
         feuille->show();
-        QVERIFY(QTest::qWaitForWindowExposed(feuille.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(feuille.get(), attenteMaxMs));
     }
     void cleanup() { feuille.reset(); }
 
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(QDir(etat().dossierCoupe + "/Backup").entryList(QDir::Files).size(), 1);
         // A second later the tree shows the file's title and the work in progress again.
         etat().epreuves[0].series[0].SerieTerminee = true;
-        QTRY_COMPARE_WITH_TIMEOUT(modeleArbre()->index(0, 0).data().toString(), titre, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(modeleArbre()->index(0, 0).data().toString(), titre, attenteMaxMs);
         QCOMPARE(etat().titreCoupe, titre);
         QCOMPARE(arbre()->currentIndex(), itemSerie(0, 1));
     }

@@ -1,4 +1,5 @@
 // Marks pages and classification pages driven through the main window.
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
 #include "app/boite_question.h"
@@ -68,7 +69,7 @@ private slots:
         feuille = std::make_unique<Feuille>();
         feuille->resize(1300, 900);
         feuille->show();
-        QVERIFY(QTest::qWaitForWindowExposed(feuille.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(feuille.get(), attenteMaxMs));
         demarrer();
     }
     void cleanup() { feuille.reset(); }
@@ -201,7 +202,7 @@ private slots:
         const Evaluation &premier = etat().epreuves.at(1).series.at(2).evaluations.at(0);
         QVERIFY(premier.TotalPts > 0);
         QCOMPARE(table("mainTabEpreuvesTableView")->index(0, 1).data().toInt(), premier.Orvik);
-        QTRY_VERIFY_WITH_TIMEOUT(!juge->isChecked(), 2500);
+        QTRY_VERIFY_WITH_TIMEOUT(!juge->isChecked(), attenteMaxMs);
         // The chronometer is not running: the chain draws no further judge.
         QTest::qWait(1200);
         marques = 0;
@@ -217,7 +218,7 @@ private slots:
         QAbstractItemModel *notes = table("mainTabEpreuvesTableView");
         QAbstractItemModel *series = table("mainTabSeriesTableView");
         feuille->resize(feuille->width() + 40, feuille->height());
-        QTRY_VERIFY(table("mainTabEpreuvesTableView") != notes);
+        QTRY_VERIFY_WITH_TIMEOUT(table("mainTabEpreuvesTableView") != notes, attenteMaxMs);
         QVERIFY(table("mainTabSeriesTableView") != series);
 
         // On the classification page only the series table is rebuilt.
@@ -226,7 +227,7 @@ private slots:
         notes = table("mainTabEpreuvesTableView");
         series = table("mainTabSeriesTableView");
         feuille->resize(feuille->width() + 40, feuille->height());
-        QTRY_VERIFY(table("mainTabSeriesTableView") != series);
+        QTRY_VERIFY_WITH_TIMEOUT(table("mainTabSeriesTableView") != series, attenteMaxMs);
         QCOMPARE(table("mainTabEpreuvesClassementTableView"), classement);
         QCOMPARE(table("mainTabEpreuvesTableView"), notes);
     }

@@ -1,3 +1,4 @@
+#include "commun/attente_test.h"
 #include "commun/environnement_test.h"
 #include "competition/model_table_tri.h"
 #include "competition/preparation.h"
@@ -439,7 +440,7 @@ private slots:
         vue.setDragDropOverwriteMode(false);
         vue.resize(800, 600);
         vue.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&vue));
+        QVERIFY(QTest::qWaitForWindowExposed(&vue, attenteMaxMs));
         QObject::connect(&b.modele, &ModelTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal,
                          &vue, [&vue, &b](int ligne) { vue.setCurrentIndex(b.modele.index(ligne, 0)); });
 

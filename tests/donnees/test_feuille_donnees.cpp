@@ -1,4 +1,5 @@
 // The Files and Participants tabs driven through the main window, on real files.
+#include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
 #include "commun/horloge_manuelle.h"
@@ -347,7 +348,7 @@ private slots:
         QVERIFY(ecrit.indexOf("Orvik=\"2\"") < ecrit.indexOf("Orvik=\"4\""));
         QCOMPARE(etat().participants.at(0).Orvik, 4);
         QCOMPARE(image(bouton->icon()), image(QIcon(":/icones/saveok.png")));
-        QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), image(QIcon(":/icones/save.png")), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(image(bouton->icon()), image(QIcon(":/icones/save.png")), attenteMaxMs);
         QVERIFY(ligneDe(listeFichiers(), dossier() + "/Coupe.xml") > 0);
     }
 

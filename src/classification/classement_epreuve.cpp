@@ -6,6 +6,7 @@
 
 #include <QIcon>
 #include <algorithm>
+#include <memory>
 
 using namespace CellulesClassement;
 
@@ -136,6 +137,75 @@ void remplirClassementEpreuve(QStandardItemModel &modele, const Epreuve &e, int 
     }
     // Twelve blank rows after the last competitor, however many there are.
     modele.setRowCount(lignes.size() + LignesLibres);
+}
+
+void remplirClassementEpreuve(ModeleClassement &modele, const Epreuve &e, int numero)
+{
+    const Disposition *d = disposition(numero);
+    if (!d) {
+        modele.remplacer({}, 0);
+        return;
+    }
+
+    // The ranked rows, shared by the columns that read them.
+    struct Lignes {
+        QVector<Evaluation> evaluations;
+        Rangs rangs;
+    };
+    auto lignes = std::make_shared<Lignes>();
+    QVector<Evaluation> &evaluations = lignes->evaluations;
+    for (const Serie &s : e.series)
+        evaluations += s.evaluations;
+    if (numero == 1)
+        std::stable_sort(evaluations.begin(), evaluations.end(), ordreStatique);
+    else
+        std::stable_sort(evaluations.begin(), evaluations.end(),
+                         [](const Evaluation &a, const Evaluation &b) { return ordreClassement(a, b); });
+    QVector<int> totaux;
+    totaux.reserve(evaluations.size());
+    for (const Evaluation &ev : evaluations)
+        totaux << ev.TotalPts;
+    lignes->rangs = attribuerRangs(totaux);
+
+    const QStringList entetes = entetesClassementEpreuve(numero);
+    using Colonne = ModeleClassement::Colonne;
+    QVector<Colonne> colonnes;
+    const auto ajouter = [&](std::function<QVariant(const Evaluation &)> valeur, bool centre,
+                             const QColor &couleur = QColor(),
+                             Qt::ItemFlags drapeaux = Qt::ItemIsEnabled, bool icone = false) {
+        Colonne c;
+        c.entete = entetes.at(colonnes.size());
+        c.valeur = [lignes, valeur](int i) { return valeur(lignes->evaluations.at(i)); };
+        c.centre = centre;
+        c.couleur = couleur;
+        c.drapeaux = drapeaux;
+        c.icone = icone;
+        colonnes << c;
+    };
+
+    Colonne rang;
+    rang.entete = entetes.at(0);
+    // A group's first row is the one ranked at its own position: it shows the number, the
+    // others the text with " ex aequo".
+    rang.valeur = [lignes](int i) {
+        const int r = lignes->rangs.rangs.at(i);
+        return r == i + 1 ? QVariant(r) : QVariant(lignes->rangs.libelles.at(i));
+    };
+    rang.centre = true;
+    rang.couleur = Magenta;
+    colonnes << rang;
+    ajouter([](const Evaluation &ev) { return QVariant(ev.TotalPts); }, true, Bleu);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Nom + QStringLiteral("  ")); }, false);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Prenom + QStringLiteral("  ")); }, false);
+    for (const ColonneEpreuve &c : d->colonnes)
+        ajouter([c](const Evaluation &ev) { return QVariant(c.valeur(ev)); }, true, Bleu,
+                QStandardItem().flags());
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Orvik); }, true);
+    if (d->etatDeVol)
+        ajouter([](const Evaluation &ev) { return QVariant(ev.EtatDeVol); }, false, QColor(),
+                Qt::ItemIsSelectable | Qt::ItemIsEnabled, true);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Club); }, false);
+    modele.remplacer(std::move(colonnes), evaluations.size());
 }
 
 QString styleClassement()

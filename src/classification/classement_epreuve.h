@@ -1,6 +1,7 @@
 #pragma once
 // The classification table of one event: every competitor of every series, ranked on the
 // event's points. Computed afresh from the marks each time; nothing is stored.
+#include "classification/modele_classement.h"
 #include "data/enregistrements.h"
 
 #include <QStandardItemModel>
@@ -16,6 +17,7 @@ QStringList entetesClassementEpreuve(int numero);
 // twelve blank rows. The rank cell holds an int for the first row of a group and the text
 // "N ex aequo" for the others. Any `numero` outside 1..5 leaves twelve blank rows.
 void remplirClassementEpreuve(QStandardItemModel &modele, const Epreuve &e, int numero);
+void remplirClassementEpreuve(ModeleClassement &modele, const Epreuve &e, int numero);
 
 // Style sheet of the classification tables (events and general).
 QString styleClassement();

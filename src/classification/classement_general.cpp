@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <memory>
 
 using namespace CellulesClassement;
 
@@ -100,4 +101,29 @@ void remplirClassementGeneral(QStandardItemModel &modele,
         modele.setItem(ligne, colonne++, cellule(c.Club));
     }
     modele.setRowCount(classement.size() + LignesLibres);
+}
+
+void remplirClassementGeneral(ModeleClassement &modele, const QVector<ClassementGeneral> &classement)
+{
+    const auto lignes = std::make_shared<const QVector<ClassementGeneral>>(classement);
+    const QStringList entetes = entetesClassementGeneral();
+    QVector<ModeleClassement::Colonne> colonnes;
+    const auto ajouter = [&](std::function<QVariant(const ClassementGeneral &)> valeur, bool centre,
+                             const QColor &couleur = QColor()) {
+        ModeleClassement::Colonne c;
+        c.entete = entetes.at(colonnes.size());
+        c.valeur = [lignes, valeur](int i) { return valeur(lignes->at(i)); };
+        c.centre = centre;
+        c.couleur = couleur;
+        colonnes << c;
+    };
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Classement); }, true, Magenta);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.TotalPts); }, true, Bleu);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Nom + QStringLiteral("  ")); }, false);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Prenom + QStringLiteral("  ")); }, false);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Orvik); }, true);
+    for (int ClassementGeneral::*champ : champsEpreuves)
+        ajouter([champ](const ClassementGeneral &c) { return QVariant(c.*champ); }, true, Bleu);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Club); }, false);
+    modele.remplacer(std::move(colonnes), classement.size());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The general classification: each competitor of event 1 ranked on the plain sum of his
 // points in the five events.
+#include "classification/modele_classement.h"
 #include "data/enregistrements.h"
 
 #include <QStandardItemModel>
@@ -20,3 +21,4 @@ QStringList entetesClassementGeneral();
 // The rank cell always holds the record's label as text.
 void remplirClassementGeneral(QStandardItemModel &modele,
                               const QVector<ClassementGeneral> &classement);
+void remplirClassementGeneral(ModeleClassement &modele, const QVector<ClassementGeneral> &classement);

@@ -1,10 +1,8 @@
 #include "classement_epreuve.h"
-#include "data/icones.h"
 
 #include "classement.h"
 #include "cellules_classement.h"
 
-#include <QIcon>
 #include <algorithm>
 #include <memory>
 
@@ -49,13 +47,6 @@ const Disposition *disposition(int numero)
     return numero >= 1 && numero <= NombreEpreuves ? &dispositions[numero - 1] : nullptr;
 }
 
-QStandardItem *celluleEtatDeVol(bool enVol)
-{
-    auto *item = new QStandardItem(icone(enVol ? QStringLiteral("actif") : QStringLiteral("inactif")),
-                                   QString());
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
 }  // namespace
 
 QString titreClassementEpreuve(const Epreuve &e, int numero)
@@ -82,61 +73,6 @@ QStringList entetesClassementEpreuve(int numero)
         entetes << QStringLiteral("Etat\nde vol");
     entetes << QStringLiteral("Club");
     return entetes;
-}
-
-void remplirClassementEpreuve(QStandardItemModel &modele, const Epreuve &e, int numero)
-{
-    modele.clear();
-    const Disposition *d = disposition(numero);
-    if (!d) {
-        modele.setRowCount(LignesLibres);
-        return;
-    }
-    const QStringList entetes = entetesClassementEpreuve(numero);
-    modele.setColumnCount(entetes.size());
-    modele.setRowCount(32);
-    modele.setHorizontalHeaderLabels(entetes);
-
-    QVector<Evaluation> lignes;
-    for (const Serie &s : e.series)
-        lignes += s.evaluations;
-    if (numero == 1)
-        std::stable_sort(lignes.begin(), lignes.end(), ordreStatique);
-    else
-        std::stable_sort(lignes.begin(), lignes.end(),
-                         [](const Evaluation &a, const Evaluation &b) { return ordreClassement(a, b); });
-
-    QVector<int> totaux;
-    totaux.reserve(lignes.size());
-    for (const Evaluation &ev : lignes)
-        totaux << ev.TotalPts;
-    const Rangs rangs = attribuerRangs(totaux);
-
-    for (int ligne = 0; ligne < lignes.size(); ++ligne) {
-        const Evaluation &ev = lignes.at(ligne);
-        // A group's first row is the one ranked at its own position.
-        const bool premierDuGroupe = rangs.rangs.at(ligne) == ligne + 1;
-        const QVariant rang = premierDuGroupe ? QVariant(rangs.rangs.at(ligne))
-                                              : QVariant(rangs.libelles.at(ligne));
-        int colonne = 0;
-        modele.setItem(ligne, colonne++, cellule(rang, true, Magenta));
-        modele.setItem(ligne, colonne++, cellule(ev.TotalPts, true, Bleu));
-        modele.setItem(ligne, colonne++, cellule(ev.Nom + QStringLiteral("  ")));
-        modele.setItem(ligne, colonne++, cellule(ev.Prenom + QStringLiteral("  ")));
-        for (const ColonneEpreuve &c : d->colonnes) {
-            auto *item = new QStandardItem;  // keeps the default flags
-            item->setData(c.valeur(ev), Qt::DisplayRole);
-            item->setTextAlignment(Centre);
-            item->setForeground(Bleu);
-            modele.setItem(ligne, colonne++, item);
-        }
-        modele.setItem(ligne, colonne++, cellule(ev.Orvik, true));
-        if (d->etatDeVol)
-            modele.setItem(ligne, colonne++, celluleEtatDeVol(ev.EtatDeVol));
-        modele.setItem(ligne, colonne++, cellule(ev.Club));
-    }
-    // Twelve blank rows after the last competitor, however many there are.
-    modele.setRowCount(lignes.size() + LignesLibres);
 }
 
 void remplirClassementEpreuve(ModeleClassement &modele, const Epreuve &e, int numero)
@@ -199,7 +135,7 @@ void remplirClassementEpreuve(ModeleClassement &modele, const Epreuve &e, int nu
     ajouter([](const Evaluation &ev) { return QVariant(ev.Prenom + QStringLiteral("  ")); }, false);
     for (const ColonneEpreuve &c : d->colonnes)
         ajouter([c](const Evaluation &ev) { return QVariant(c.valeur(ev)); }, true, Bleu,
-                QStandardItem().flags());
+                ModeleClassement::DrapeauxItem);
     ajouter([](const Evaluation &ev) { return QVariant(ev.Orvik); }, true);
     if (d->etatDeVol)
         ajouter([](const Evaluation &ev) { return QVariant(ev.EtatDeVol); }, false, QColor(),

@@ -4,8 +4,6 @@
 #include "classification/modele_classement.h"
 #include "data/enregistrements.h"
 
-#include <QStandardItemModel>
-
 // "Classement final de l'épreuve N" once the event has series and all are finished,
 // "Classement provisoire de l'épreuve N" otherwise. `numero` is the event number, 1..5.
 QString titreClassementEpreuve(const Epreuve &e, int numero);
@@ -13,10 +11,9 @@ QString titreClassementEpreuve(const Epreuve &e, int numero);
 // Header labels of the table of event `numero` (1..5); empty for any other number.
 QStringList entetesClassementEpreuve(int numero);
 
-// Rebuilds the model: headers, one row per evaluation in the event's ranking order, then
+// Replaces the table: headers, one row per evaluation in the event's ranking order, then
 // twelve blank rows. The rank cell holds an int for the first row of a group and the text
 // "N ex aequo" for the others. Any `numero` outside 1..5 leaves twelve blank rows.
-void remplirClassementEpreuve(QStandardItemModel &modele, const Epreuve &e, int numero);
 void remplirClassementEpreuve(ModeleClassement &modele, const Epreuve &e, int numero);
 
 // Style sheet of the classification tables (events and general).

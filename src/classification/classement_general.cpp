@@ -80,29 +80,6 @@ QStringList entetesClassementGeneral()
             QStringLiteral("Ep.\n 5"),    QStringLiteral("Club")};
 }
 
-void remplirClassementGeneral(QStandardItemModel &modele,
-                              const QVector<ClassementGeneral> &classement)
-{
-    modele.clear();
-    const QStringList entetes = entetesClassementGeneral();
-    modele.setColumnCount(entetes.size());
-    modele.setRowCount(32);
-    modele.setHorizontalHeaderLabels(entetes);
-    for (int ligne = 0; ligne < classement.size(); ++ligne) {
-        const ClassementGeneral &c = classement.at(ligne);
-        int colonne = 0;
-        modele.setItem(ligne, colonne++, cellule(c.Classement, true, Magenta));
-        modele.setItem(ligne, colonne++, cellule(c.TotalPts, true, Bleu));
-        modele.setItem(ligne, colonne++, cellule(c.Nom + QStringLiteral("  ")));
-        modele.setItem(ligne, colonne++, cellule(c.Prenom + QStringLiteral("  ")));
-        modele.setItem(ligne, colonne++, cellule(c.Orvik, true));
-        for (int ClassementGeneral::*champ : champsEpreuves)
-            modele.setItem(ligne, colonne++, cellule(c.*champ, true, Bleu));
-        modele.setItem(ligne, colonne++, cellule(c.Club));
-    }
-    modele.setRowCount(classement.size() + LignesLibres);
-}
-
 void remplirClassementGeneral(ModeleClassement &modele, const QVector<ClassementGeneral> &classement)
 {
     const auto lignes = std::make_shared<const QVector<ClassementGeneral>>(classement);

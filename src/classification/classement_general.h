@@ -4,8 +4,6 @@
 #include "classification/modele_classement.h"
 #include "data/enregistrements.h"
 
-#include <QStandardItemModel>
-
 // One record per evaluation of event 1 (names and club from there), the points of events 2
 // to 5 added by competitor number, sorted and labelled. With a number repeated in event 1 the
 // later events credit its first record; an evaluation whose number is absent from event 1 is
@@ -17,8 +15,6 @@ QString titreClassementGeneral(const QVector<Epreuve> &epreuves);
 
 QStringList entetesClassementGeneral();
 
-// Rebuilds the model: 11 columns, one row per record in list order, then twelve blank rows.
+// Replaces the table: 11 columns, one row per record in list order, then twelve blank rows.
 // The rank cell always holds the record's label as text.
-void remplirClassementGeneral(QStandardItemModel &modele,
-                              const QVector<ClassementGeneral> &classement);
 void remplirClassementGeneral(ModeleClassement &modele, const QVector<ClassementGeneral> &classement);

@@ -5,10 +5,6 @@
 
 namespace {
 constexpr Qt::Alignment Centre = Qt::AlignHCenter | Qt::AlignVCenter;
-// What a cell without an item offers in a QStandardItemModel.
-constexpr Qt::ItemFlags DrapeauxCelluleVide = Qt::ItemIsSelectable | Qt::ItemIsEnabled
-                                              | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
-                                              | Qt::ItemIsDropEnabled;
 }  // namespace
 
 ModeleClassement::ModeleClassement(QObject *parent)
@@ -96,5 +92,5 @@ Qt::ItemFlags ModeleClassement::flags(const QModelIndex &index) const
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;  // the table itself, as a QStandardItemModel's root
     const Colonne *c = colonneDe(index);
-    return c ? c->drapeaux : DrapeauxCelluleVide;
+    return c ? c->drapeaux : DrapeauxItem;
 }

@@ -15,6 +15,10 @@ class ModeleClassement : public QAbstractTableModel {
 public:
     // Spare rows after the last competitor, however many there are.
     static constexpr int LignesLibres = 12;
+    // The flags of a new QStandardItem, which the blank cells have too.
+    static constexpr Qt::ItemFlags DrapeauxItem = Qt::ItemIsSelectable | Qt::ItemIsEnabled
+                                                  | Qt::ItemIsEditable | Qt::ItemIsDragEnabled
+                                                  | Qt::ItemIsDropEnabled;
 
     // One column: its header, its look, and what row i of the classification shows in it.
     struct Colonne {

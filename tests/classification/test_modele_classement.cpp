@@ -2,6 +2,7 @@
 #include "classification/classement_general.h"
 #include "classification/coupe_tiree.h"
 #include "classification/modele_classement.h"
+#include "classification/tables_items.h"
 #include "commun/environnement_test.h"
 
 #include <QAbstractItemModelTester>
@@ -89,11 +90,11 @@ private slots:
         ModeleClassement modele;
         if (numero == -1) {
             const QVector<ClassementGeneral> classement = calculerClassementGeneral(epreuves);
-            remplirClassementGeneral(attendu, classement);
+            TablesItems::remplirGeneral(attendu, classement);
             remplirClassementGeneral(modele, classement);
         } else {
             const Epreuve e = epreuves.value(numero - 1);
-            remplirClassementEpreuve(attendu, e, numero);
+            TablesItems::remplirEpreuve(attendu, e, numero);
             remplirClassementEpreuve(modele, e, numero);
         }
         if (!vide && numero >= 1 && numero <= 5)
@@ -111,7 +112,7 @@ private slots:
         for (int numero : {3, 1, 5, 0, 2}) {
             remplirClassementEpreuve(modele, epreuves.value(numero - 1), numero);
             QStandardItemModel attendu;
-            remplirClassementEpreuve(attendu, epreuves.value(numero - 1), numero);
+            TablesItems::remplirEpreuve(attendu, epreuves.value(numero - 1), numero);
             QCOMPARE(modele.rowCount(), attendu.rowCount());
             QCOMPARE(modele.columnCount(), attendu.columnCount());
         }

@@ -10,8 +10,8 @@ inline QString styleTableaux()
                           "QTableView::item:focus{ border: 0px solid #FFFF00; background-color:#FFFF00 }");
 }
 
-// Setting a style sheet polishes the widget anew even when the text is the same, which costs
-// a refresh of a large table more than all the rest of it.
+// Setting a style sheet polishes the widget anew even when the text is the same, a cost the
+// refresh of a table need not pay every time.
 inline void appliquerStyle(QWidget *widget, const QString &style)
 {
     if (widget->styleSheet() != style)

@@ -1,8 +1,8 @@
 #pragma once
 // A delegate that remembers the size of the cells it has measured. Resizing the columns of
 // the general classification to their contents measures every cell of every row, and laying
-// out the text of each one cost more than a chronometer tick on a large cup; the same few
-// texts come back in every column and from one refresh to the next. The sizes are those of
+// out the text of each one was most of the cost of a refresh on a large cup; yet the same
+// texts come back in many cells and from one refresh to the next. The sizes are those of
 // QStyledItemDelegate, which measures each text the first time it appears.
 #include <QHash>
 #include <QStyleOptionViewItem>

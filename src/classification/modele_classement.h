@@ -1,9 +1,9 @@
 #pragma once
 // A classification table served cell by cell from the ranked rows. The general classification
-// of a large cup is refreshed during a run; building one item per cell cost more than a
-// chronometer tick, so nothing is built per cell here. The table looks and behaves as a grid
-// of QStandardItems would: the same values, colours, alignment, icons and flags, the blank
-// cells of the spare rows included.
+// of a large cup is refreshed during a run, between two chronometer ticks; building one item
+// per cell took a good part of a tick, so nothing is built per cell here. The table looks and
+// behaves as a grid of QStandardItems would: the same values, colours, alignment, icons and
+// flags, the blank cells of the spare rows included.
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QIcon>

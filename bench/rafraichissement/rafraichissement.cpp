@@ -54,6 +54,9 @@ int main(int argc, char *argv[])
 
     Feuille feuille;
     feuille.show();
+    // The window starts the media back end shortly after its first picture, long before an
+    // operator refreshes anything during a run: started now, it cannot land in a measurement.
+    feuille.musique();
     remplirCoupe();
     etat().epreuveCourante = 1;
     etat().serieCourante = 0;

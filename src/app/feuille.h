@@ -19,6 +19,7 @@ namespace Ui {
 class feuillemain;
 }
 class ModelTableTri;
+class ModeleClassement;
 class QAbstractItemModel;
 class QAbstractItemView;
 class QMediaPlayer;
@@ -269,7 +270,7 @@ private:
     void nommerEpreuvePreparee();
 
     // Classifications (src/classification/feuille_classement.cpp)
-    QStandardItemModel *nouveauModeleClassement();
+    ModeleClassement *nouveauModeleClassement();
     void afficherClassementEpreuve(int numero);
 
     // Marks (src/competition/feuille_statique.cpp, feuille_vol.cpp)

@@ -1,11 +1,10 @@
 #include "classement_epreuve.h"
-#include "data/icones.h"
 
 #include "classement.h"
 #include "cellules_classement.h"
 
-#include <QIcon>
 #include <algorithm>
+#include <memory>
 
 using namespace CellulesClassement;
 
@@ -48,13 +47,6 @@ const Disposition *disposition(int numero)
     return numero >= 1 && numero <= NombreEpreuves ? &dispositions[numero - 1] : nullptr;
 }
 
-QStandardItem *celluleEtatDeVol(bool enVol)
-{
-    auto *item = new QStandardItem(icone(enVol ? QStringLiteral("actif") : QStringLiteral("inactif")),
-                                   QString());
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
 }  // namespace
 
 QString titreClassementEpreuve(const Epreuve &e, int numero)
@@ -83,59 +75,73 @@ QStringList entetesClassementEpreuve(int numero)
     return entetes;
 }
 
-void remplirClassementEpreuve(QStandardItemModel &modele, const Epreuve &e, int numero)
+void remplirClassementEpreuve(ModeleClassement &modele, const Epreuve &e, int numero)
 {
-    modele.clear();
     const Disposition *d = disposition(numero);
     if (!d) {
-        modele.setRowCount(LignesLibres);
+        modele.remplacer({}, 0);
         return;
     }
-    const QStringList entetes = entetesClassementEpreuve(numero);
-    modele.setColumnCount(entetes.size());
-    modele.setRowCount(32);
-    modele.setHorizontalHeaderLabels(entetes);
 
-    QVector<Evaluation> lignes;
+    // The ranked rows, shared by the columns that read them.
+    struct Lignes {
+        QVector<Evaluation> evaluations;
+        Rangs rangs;
+    };
+    auto lignes = std::make_shared<Lignes>();
+    QVector<Evaluation> &evaluations = lignes->evaluations;
     for (const Serie &s : e.series)
-        lignes += s.evaluations;
+        evaluations += s.evaluations;
     if (numero == 1)
-        std::stable_sort(lignes.begin(), lignes.end(), ordreStatique);
+        std::stable_sort(evaluations.begin(), evaluations.end(), ordreStatique);
     else
-        std::stable_sort(lignes.begin(), lignes.end(),
+        std::stable_sort(evaluations.begin(), evaluations.end(),
                          [](const Evaluation &a, const Evaluation &b) { return ordreClassement(a, b); });
-
     QVector<int> totaux;
-    totaux.reserve(lignes.size());
-    for (const Evaluation &ev : lignes)
+    totaux.reserve(evaluations.size());
+    for (const Evaluation &ev : evaluations)
         totaux << ev.TotalPts;
-    const Rangs rangs = attribuerRangs(totaux);
+    lignes->rangs = attribuerRangs(totaux);
 
-    for (int ligne = 0; ligne < lignes.size(); ++ligne) {
-        const Evaluation &ev = lignes.at(ligne);
-        // A group's first row is the one ranked at its own position.
-        const bool premierDuGroupe = rangs.rangs.at(ligne) == ligne + 1;
-        const QVariant rang = premierDuGroupe ? QVariant(rangs.rangs.at(ligne))
-                                              : QVariant(rangs.libelles.at(ligne));
-        int colonne = 0;
-        modele.setItem(ligne, colonne++, cellule(rang, true, Magenta));
-        modele.setItem(ligne, colonne++, cellule(ev.TotalPts, true, Bleu));
-        modele.setItem(ligne, colonne++, cellule(ev.Nom + QStringLiteral("  ")));
-        modele.setItem(ligne, colonne++, cellule(ev.Prenom + QStringLiteral("  ")));
-        for (const ColonneEpreuve &c : d->colonnes) {
-            auto *item = new QStandardItem;  // keeps the default flags
-            item->setData(c.valeur(ev), Qt::DisplayRole);
-            item->setTextAlignment(Centre);
-            item->setForeground(Bleu);
-            modele.setItem(ligne, colonne++, item);
-        }
-        modele.setItem(ligne, colonne++, cellule(ev.Orvik, true));
-        if (d->etatDeVol)
-            modele.setItem(ligne, colonne++, celluleEtatDeVol(ev.EtatDeVol));
-        modele.setItem(ligne, colonne++, cellule(ev.Club));
-    }
-    // Twelve blank rows after the last competitor, however many there are.
-    modele.setRowCount(lignes.size() + LignesLibres);
+    const QStringList entetes = entetesClassementEpreuve(numero);
+    using Colonne = ModeleClassement::Colonne;
+    QVector<Colonne> colonnes;
+    const auto ajouter = [&](std::function<QVariant(const Evaluation &)> valeur, bool centre,
+                             const QColor &couleur = QColor(),
+                             Qt::ItemFlags drapeaux = Qt::ItemIsEnabled, bool icone = false) {
+        Colonne c;
+        c.entete = entetes.at(colonnes.size());
+        c.valeur = [lignes, valeur](int i) { return valeur(lignes->evaluations.at(i)); };
+        c.centre = centre;
+        c.couleur = couleur;
+        c.drapeaux = drapeaux;
+        c.icone = icone;
+        colonnes << c;
+    };
+
+    Colonne rang;
+    rang.entete = entetes.at(0);
+    // A group's first row is the one ranked at its own position: it shows the number, the
+    // others the text with " ex aequo".
+    rang.valeur = [lignes](int i) {
+        const int r = lignes->rangs.rangs.at(i);
+        return r == i + 1 ? QVariant(r) : QVariant(lignes->rangs.libelles.at(i));
+    };
+    rang.centre = true;
+    rang.couleur = Magenta;
+    colonnes << rang;
+    ajouter([](const Evaluation &ev) { return QVariant(ev.TotalPts); }, true, Bleu);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Nom + QStringLiteral("  ")); }, false);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Prenom + QStringLiteral("  ")); }, false);
+    for (const ColonneEpreuve &c : d->colonnes)
+        ajouter([c](const Evaluation &ev) { return QVariant(c.valeur(ev)); }, true, Bleu,
+                ModeleClassement::DrapeauxItem);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Orvik); }, true);
+    if (d->etatDeVol)
+        ajouter([](const Evaluation &ev) { return QVariant(ev.EtatDeVol); }, false, QColor(),
+                Qt::ItemIsSelectable | Qt::ItemIsEnabled, true);
+    ajouter([](const Evaluation &ev) { return QVariant(ev.Club); }, false);
+    modele.remplacer(std::move(colonnes), evaluations.size());
 }
 
 QString styleClassement()

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace CellulesClassement;
 
@@ -88,25 +89,27 @@ QStringList entetesClassementGeneral()
             QStringLiteral("Ep.\n 5"),    QStringLiteral("Club")};
 }
 
-void remplirClassementGeneral(QStandardItemModel &modele,
-                              const QVector<ClassementGeneral> &classement)
+void remplirClassementGeneral(ModeleClassement &modele, const QVector<ClassementGeneral> &classement)
 {
-    modele.clear();
+    const auto lignes = std::make_shared<const QVector<ClassementGeneral>>(classement);
     const QStringList entetes = entetesClassementGeneral();
-    modele.setColumnCount(entetes.size());
-    modele.setRowCount(32);
-    modele.setHorizontalHeaderLabels(entetes);
-    for (int ligne = 0; ligne < classement.size(); ++ligne) {
-        const ClassementGeneral &c = classement.at(ligne);
-        int colonne = 0;
-        modele.setItem(ligne, colonne++, cellule(c.Classement, true, Magenta));
-        modele.setItem(ligne, colonne++, cellule(c.TotalPts, true, Bleu));
-        modele.setItem(ligne, colonne++, cellule(c.Nom + QStringLiteral("  ")));
-        modele.setItem(ligne, colonne++, cellule(c.Prenom + QStringLiteral("  ")));
-        modele.setItem(ligne, colonne++, cellule(c.Orvik, true));
-        for (int ClassementGeneral::*champ : champsEpreuves)
-            modele.setItem(ligne, colonne++, cellule(c.*champ, true, Bleu));
-        modele.setItem(ligne, colonne++, cellule(c.Club));
-    }
-    modele.setRowCount(classement.size() + LignesLibres);
+    QVector<ModeleClassement::Colonne> colonnes;
+    const auto ajouter = [&](std::function<QVariant(const ClassementGeneral &)> valeur, bool centre,
+                             const QColor &couleur = QColor()) {
+        ModeleClassement::Colonne c;
+        c.entete = entetes.at(colonnes.size());
+        c.valeur = [lignes, valeur](int i) { return valeur(lignes->at(i)); };
+        c.centre = centre;
+        c.couleur = couleur;
+        colonnes << c;
+    };
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Classement); }, true, Magenta);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.TotalPts); }, true, Bleu);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Nom + QStringLiteral("  ")); }, false);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Prenom + QStringLiteral("  ")); }, false);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Orvik); }, true);
+    for (int ClassementGeneral::*champ : champsEpreuves)
+        ajouter([champ](const ClassementGeneral &c) { return QVariant(c.*champ); }, true, Bleu);
+    ajouter([](const ClassementGeneral &c) { return QVariant(c.Club); }, false);
+    modele.remplacer(std::move(colonnes), classement.size());
 }

@@ -2,12 +2,13 @@
 #include "app/feuille.h"
 #include "ui_feuillemain.h"
 
+#include "app/styles.h"
 #include "classification/classement_epreuve.h"
 #include "classification/classement_general.h"
+#include "classification/delegue_tailles.h"
+#include "classification/modele_classement.h"
 #include "competition/arbre_epreuves.h"
 #include "data/etat.h"
-
-#include <QStandardItemModel>
 
 void Feuille::connecterClassement()
 {
@@ -15,11 +16,14 @@ void Feuille::connecterClassement()
             &Feuille::mainTabEpreuvesClassemenGeneralToolButtonSlot);
     connect(ui->mainTabEpreuvesClassementTableView, &QTableView::clicked, this,
             &Feuille::mainTabEpreuvesClassementTableViewSlot);
+    // Sizing the columns to their contents measures each text once, not on every refresh.
+    ui->mainTabEpreuvesClassementTableView->setItemDelegate(
+        new DelegueTaillesRetenues(ui->mainTabEpreuvesClassementTableView));
 }
 
-QStandardItemModel *Feuille::nouveauModeleClassement()
+ModeleClassement *Feuille::nouveauModeleClassement()
 {
-    auto *modele = new QStandardItemModel(this);
+    auto *modele = new ModeleClassement(this);
     remplacerModele(ui->mainTabEpreuvesClassementTableView, modele);
     return modele;
 }
@@ -31,7 +35,7 @@ void Feuille::afficherClassementEpreuve(int numero)
     ui->mainTabEpreuvesClassementTitre1Label->setText(ArbreEpreuves::nomEpreuve(numero - 1));
     remplirClassementEpreuve(*nouveauModeleClassement(), epreuve, numero);
     ui->mainTabEpreuvesClassementTableView->resizeColumnsToContents();
-    ui->mainTabEpreuvesClassementTableView->setStyleSheet(styleClassement());
+    appliquerStyle(ui->mainTabEpreuvesClassementTableView, styleClassement());
 }
 
 void Feuille::mainTabEpreuve1ClassementFinalAfficherTableViewSlot() { afficherClassementEpreuve(1); }
@@ -58,7 +62,7 @@ void Feuille::mainTabEpreuvesClassementGeneralAfficherTableViewSlot()
     calculClassementGeneral();
     remplirClassementGeneral(*nouveauModeleClassement(), etat().classementGeneral);
     ui->mainTabEpreuvesClassementTableView->resizeColumnsToContents();
-    ui->mainTabEpreuvesClassementTableView->setStyleSheet(styleClassement());
+    appliquerStyle(ui->mainTabEpreuvesClassementTableView, styleClassement());
 }
 
 void Feuille::mainTabEpreuvesClassemenGeneralToolButtonSlot()

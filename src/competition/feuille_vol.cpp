@@ -53,7 +53,7 @@ void Feuille::afficherNotesVol(int epreuve)
         &Feuille::mainTabEpreuve4TableViewClickedSlot, &Feuille::mainTabEpreuve5TableViewClickedSlot};
     connect(modele, &QStandardItemModel::dataChanged, this, modifier[epreuve - 1]);
     connect(vue, &QTableView::clicked, this, cliquer[epreuve - 1]);
-    vue->setStyleSheet(styleTableaux());
+    appliquerStyle(vue, styleTableaux());
 }
 
 void Feuille::modifierNoteVol(int epreuve, const QModelIndex &index)

@@ -2,6 +2,7 @@
 #include "commun/environnement_test.h"
 
 #include <QIcon>
+#include <QStandardItem>
 
 namespace {
 Evaluation competiteur(int orvik, const QString &nom, int total = 0)
@@ -37,12 +38,12 @@ Epreuve epreuveAvec(const QString &etats)
     return e;
 }
 
-QString texte(const QStandardItemModel &m, int ligne, int colonne)
+QString texte(const QAbstractItemModel &m, int ligne, int colonne)
 {
     return m.index(ligne, colonne).data().toString();
 }
 
-QStringList nomsAffiches(const QStandardItemModel &m)
+QStringList nomsAffiches(const QAbstractItemModel &m)
 {
     QStringList noms;
     for (int ligne = 0; ligne < m.rowCount() && !texte(m, ligne, 2).isEmpty(); ++ligne)
@@ -95,7 +96,7 @@ private slots:
             }
             e.series << serie(evaluations, s == 0);
         }
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, e, 2);
         QCOMPARE(titreClassementEpreuve(e, 2), QStringLiteral("Classement provisoire de l'épreuve 2"));
         QCOMPARE(m.rowCount(), 36 + 12);
@@ -128,7 +129,7 @@ private slots:
         delta.Critere11 = 5;
         Epreuve e;
         e.series << serie({alpha, bravo}) << serie({charlie, competiteur(9, "TETE", 31), delta});
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, e, numero);
         QCOMPARE(nomsAffiches(m), ordre);
         QCOMPARE(m.index(0, 0).data(), QVariant(1));
@@ -142,7 +143,7 @@ private slots:
         Epreuve e;
         e.series << serie({competiteur(1, "UN", 20), competiteur(2, "DEUX", 50)})
                  << serie({competiteur(3, "TROIS", 20)});
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, e, 3);
         QCOMPARE(nomsAffiches(m), (QStringList{"DEUX", "TROIS", "UN"}));
         const QVariant premier = m.index(1, 0).data();
@@ -179,7 +180,7 @@ private slots:
         ev.TouchAndGo = 16;
         Epreuve e;
         e.series << serie({ev});
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, e, numero);
         QCOMPARE(m.columnCount(), textes.size());
         QCOMPARE(m.rowCount(), 1 + 12);
@@ -229,7 +230,7 @@ private slots:
         ev.Pylones = pylones;
         Epreuve e;
         e.series << serie({ev});
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, e, 3);
         QCOMPARE(m.index(0, 4).data().toInt(), pylones);
         QCOMPARE(m.index(0, 5).data().toInt(), tours);
@@ -251,7 +252,7 @@ private slots:
         pose.EtatDeVol = false;
         Epreuve e;
         e.series << serie({pose, enVol});
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, e, numero);
         QCOMPARE(m.headerData(colonneEtatDeVol(numero), Qt::Horizontal).toString(),
                  QStringLiteral("Etat\nde vol"));
@@ -284,7 +285,7 @@ private slots:
         QCOMPARE(entetesClassementEpreuve(numero), entetes);
 
         // A model left by a wider, longer table is rebuilt, not patched.
-        QStandardItemModel m;
+        ModeleClassement m;
         Epreuve grande = epreuveAvec("ffffffffffffffffffff");
         remplirClassementEpreuve(m, grande, numero == 3 ? 5 : 3);
         remplirClassementEpreuve(m, epreuveAvec("f"), numero);
@@ -296,7 +297,7 @@ private slots:
 
     void epreuveSansSerie()
     {
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, epreuveAvec("ff"), 2);
         remplirClassementEpreuve(m, Epreuve{}, 4);
         QCOMPARE(m.rowCount(), 12);
@@ -316,7 +317,7 @@ private slots:
     void numeroHorsLimites()
     {
         QFETCH(int, numero);
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementEpreuve(m, epreuveAvec("ff"), 3);
         remplirClassementEpreuve(m, epreuveAvec("ff"), numero);
         QCOMPARE(m.rowCount(), 12);

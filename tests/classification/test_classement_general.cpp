@@ -35,7 +35,7 @@ QVector<int> points(const ClassementGeneral &c)
     return {c.PtsEpreuve1, c.PtsEpreuve2, c.PtsEpreuve3, c.PtsEpreuve4, c.PtsEpreuve5, c.TotalPts};
 }
 
-QString texte(const QStandardItemModel &m, int ligne, int colonne)
+QString texte(const QAbstractItemModel &m, int ligne, int colonne)
 {
     return m.index(ligne, colonne).data().toString();
 }
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(points(c.at(0)), (QVector<int>{40, 0, 0, 0, 0, 40}));
         QCOMPARE(points(c.at(1)), (QVector<int>{12, 0, 0, 0, 0, 12}));
 
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementGeneral(m, c);
         for (int ligne = 0; ligne < 2; ++ligne) {
             QCOMPARE(texte(m, ligne, 1), texte(m, ligne, 5));
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(noms, (QStringList{"BERNARD", "MARTIN", "ZOLA", "PETIT"}));
         QCOMPARE(rangs, (QStringList{"1", "1 ex aequo", "1 ex aequo", "4"}));
 
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementGeneral(m, c);
         for (int ligne = 0; ligne < c.size(); ++ligne) {
             const QVariant rang = m.index(ligne, 0).data();
@@ -218,7 +218,7 @@ private slots:
         r.Prenom = QStringLiteral("Léa");
         QVector<ClassementGeneral> liste(40, r);  // beyond the model's starting size
 
-        QStandardItemModel m;
+        ModeleClassement m;
         remplirClassementGeneral(m, liste);
         remplirClassementGeneral(m, {r});  // rebuilt, nothing left from before
         QCOMPARE(m.columnCount(), 11);

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -255,6 +256,55 @@ private slots:
         QCOMPARE(etat().classementGeneral.size(), 6);
         QCOMPARE(etat().classementGeneral.at(0).TotalPts, 40);
         QCOMPARE(table("mainTabEpreuvesClassementTableView")->columnCount(), 11);
+    }
+
+    // The classification page sizes its columns as Qt's own delegate would, refresh after
+    // refresh, for the whole cup and for each kind of event table.
+    void largeursDuClassementCommeQt_data()
+    {
+        QTest::addColumn<int>("numero");  // 0: the whole cup
+        QTest::addRow("general") << 0;
+        QTest::addRow("statique") << 1;
+        QTest::addRow("pylones") << 3;
+        QTest::addRow("limbo") << 5;
+    }
+    void largeursDuClassementCommeQt()
+    {
+        QFETCH(int, numero);
+        for (int k = 2; k < NombreEpreuves; ++k)
+            etat().epreuves[k].series = etat().epreuves.at(1).series;
+        for (Epreuve &e : etat().epreuves)
+            for (Serie &s : e.series)
+                for (Evaluation &ev : s.evaluations) {
+                    ev.TotalPts = ev.Orvik * 37 % 11;
+                    ev.Pylones = ev.Orvik * 5;
+                    ev.EtatDeVol = ev.Orvik % 2;
+                    ev.Nom = QStringLiteral("NOM-") + QString(ev.Orvik * 3, QLatin1Char('W'));
+                }
+        void (Feuille::*const afficher[])() = {
+            &Feuille::mainTabEpreuvesClassementGeneralAfficherTableViewSlot,
+            &Feuille::mainTabEpreuve1ClassementFinalAfficherTableViewSlot,
+            &Feuille::mainTabEpreuve2ClassementFinalAfficherTableViewSlot,
+            &Feuille::mainTabEpreuve3ClassementFinalAfficherTableViewSlot,
+            &Feuille::mainTabEpreuve4ClassementFinalAfficherTableViewSlot,
+            &Feuille::mainTabEpreuve5ClassementFinalAfficherTableViewSlot};
+        QTableView *vue = enfant<QTableView>(*feuille, "mainTabEpreuvesClassementTableView");
+        const auto largeurs = [&] {
+            (feuille.get()->*afficher[numero])();
+            QVector<int> l;
+            for (int colonne = 0; colonne < vue->model()->columnCount(); ++colonne)
+                l << vue->columnWidth(colonne);
+            return l;
+        };
+        largeurs();  // the first showing also sets the table's style sheet
+        const QVector<int> page = largeurs();
+        QAbstractItemDelegate *delegue = vue->itemDelegate();
+        QStyledItemDelegate qt;
+        vue->setItemDelegate(&qt);
+        const QVector<int> attendues = largeurs();
+        vue->setItemDelegate(delegue);
+        QCOMPARE(page, attendues);
+        QCOMPARE(largeurs(), attendues);
     }
 };
 

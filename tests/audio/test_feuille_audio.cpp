@@ -327,6 +327,9 @@ private slots:
 
         cliquer(f, "mainTabAudioPlayToolButton");
         QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
+        // Right after the state change a loaded back end may not answer the position query
+        // yet (it reads 0); the first position it gives must be where the pause left off.
+        QTRY_VERIFY_WITH_TIMEOUT(musique->position() > 0, attenteMaxMs);
         QVERIFY2(musique->position() >= position - 100, qPrintable(QString::number(musique->position())));
         QCOMPARE(musique->currentMedia(), media);
         QCOMPARE(listeLecture(f)->currentIndex(), 0);

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/ouvrir_dossier.h"
 #include "data/chemins.h"
+#include "data/ecriture_atomique.h"
 #include "data/etat.h"
 #include "data/horloge.h"
 #include "data/liste_fichiers.h"
@@ -229,9 +230,18 @@ void Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot()
 void Feuille::chargerLogo()
 {
     const QString chemin = fichierLogo(etat().dossierCoupe);
+    // The built-in picture is written as it is stored, PNG bytes and all, so that the file
+    // holds exactly the picture of the title.
+    QFile integre(QStringLiteral(":/icones/vol_libre.png"));
+    const QByteArray octetsIntegres = integre.open(QIODevice::ReadOnly) ? integre.readAll() : QByteArray();
     if (!QFile::exists(chemin))
-        imageVolLibre.save(chemin, "PNG");
-    QPixmap logo(chemin);
+        ecrireFichierAtomique(chemin, octetsIntegres);
+    // Until the operator replaces it, the file is that picture: shown from the copy the
+    // window decoded for its title rather than decoded a second time.
+    QFile fichier(chemin);
+    const bool integreInchange = fichier.open(QIODevice::ReadOnly) && fichier.size() == octetsIntegres.size()
+                                 && fichier.readAll() == octetsIntegres;
+    const QPixmap logo = integreInchange ? imageVolLibre : QPixmap(chemin);
     // An unreadable or unwritable logo must not leave the frame empty.
     ui->mainTabOptionsLogoLabel->setPixmap(logo.isNull() ? imageVolLibre : logo);
 }

@@ -394,6 +394,8 @@ private slots:
             QVERIFY(QFile::exists(chemin));
             QCOMPARE(QImage(chemin).convertToFormat(QImage::Format_ARGB32),
                      QImage(":/icones/vol_libre.png").convertToFormat(QImage::Format_ARGB32));
+            QCOMPARE(enfant<QLabel>(f, "mainTabOptionsLogoLabel")->pixmap(Qt::ReturnByValue).toImage(),
+                     QPixmap(":/icones/vol_libre.png").toImage());
         }
         QImage rouge(12, 8, QImage::Format_RGB32);
         rouge.fill(Qt::red);

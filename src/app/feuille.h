@@ -22,6 +22,7 @@ class ModelTableTri;
 class QAbstractItemModel;
 class QAbstractItemView;
 class QMediaPlayer;
+class QMediaPlaylist;
 class QPrinter;
 class QStandardItemModel;
 class QTableView;
@@ -65,6 +66,9 @@ public:
     // The music player, made on first use: starting the media back end is the slowest part
     // of start-up, so the window shows first (src/audio/feuille_audio.cpp).
     QMediaPlayer *musique();
+    // Its looping play list, made on first use too: making one loads the media and network
+    // plug-ins.
+    QMediaPlaylist *listeMusique();
 
     // Participant lists.
     void chargerCsvParticipants(QString fichier);

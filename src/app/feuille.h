@@ -213,6 +213,7 @@ protected:
 
 private:
     // Rooms, in the order the constructor brings them up (each defined in its room's file).
+    void initialiserImages();       // src/app/feuille_app.cpp
     void initialiserStatique();     // src/competition/feuille_statique.cpp
     void initialiserHorloge();      // src/app/feuille_app.cpp
     void initialiserChrono();       // src/competition/feuille_chrono.cpp

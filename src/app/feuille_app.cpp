@@ -32,6 +32,15 @@ std::array<std::pair<QSpinBox *, int Coefficients::*>, 7> boitesCoefficients(con
 }
 }  // namespace
 
+void Feuille::initialiserImages()
+{
+    // The form's pictures come from the icon set rather than from the form, which would have
+    // Qt guess their format (see data/icones.cpp).
+    ui->label->setPixmap(imageVolLibre);
+    ui->mainTabOptionsUdpLedVerteLabel->setPixmap(image(QStringLiteral("ledvert")));
+    ui->mainTabHelpLabel->setPixmap(image(QStringLiteral("help1")));
+}
+
 void Feuille::initialiserHorloge()
 {
     horloge = new QTimer(this);

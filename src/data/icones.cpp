@@ -28,10 +28,40 @@ bool estImage(const QString &fichier)
     return !QImageReader(fichier).format().isEmpty();
 }
 
+// The program's pictures are PNG files, and are read as such. Left to guess, Qt's reader asks
+// every image plug-in first whether it wants the file, which loads them all, the JPEG library
+// with them, on the first picture of the process. Anything else under the name goes the usual
+// way. Resources never change: each is read once per process.
+QPixmap lirePixmap(const QString &fichier)
+{
+    static QHash<QString, QPixmap> ressources;
+    const bool ressource = fichier.startsWith(QLatin1Char(':'));
+    if (ressource) {
+        const auto trouve = ressources.constFind(fichier);
+        if (trouve != ressources.constEnd())
+            return *trouve;
+    }
+    QImageReader lecteur(fichier, QByteArrayLiteral("png"));
+    lecteur.setAutoDetectImageFormat(false);
+    QImage lue = lecteur.read();
+    const QPixmap pixmap = lue.isNull() ? QPixmap(fichier) : QPixmap::fromImage(std::move(lue));
+    if (ressource)
+        ressources.insert(fichier, pixmap);
+    return pixmap;
+}
+
+// The size in the picture's header, read as lirePixmap() reads the picture.
+QSize tailleImage(const QString &fichier)
+{
+    QImageReader lecteur(fichier, QByteArrayLiteral("png"));
+    lecteur.setAutoDetectImageFormat(false);
+    const QSize taille = lecteur.size();
+    return taille.isValid() ? taille : QImageReader(fichier).size();
+}
+
 // A PNG icon that stays a list of file names until it is drawn or measured. Then it becomes
-// Qt's own pixmap icon, built from the same files, and answers every request from it. The
-// pictures come through QPixmap's file cache, so a picture also held by image() is decoded
-// once for both.
+// Qt's own pixmap icon, built from the same pictures, and answers every request from it. A
+// picture also held by image() is decoded once for both.
 class MoteurIconeDifferee : public QIconEngine {
 public:
     MoteurIconeDifferee() = default;
@@ -47,7 +77,7 @@ public:
         if (decodee_.isNull())
             fichiers_.append({absolu, mode, etat});
         else
-            decodee_.addPixmap(QPixmap(absolu), mode, etat);
+            decodee_.addPixmap(lirePixmap(absolu), mode, etat);
     }
 
     void addPixmap(const QPixmap &pixmap, QIcon::Mode mode, QIcon::State etat) override
@@ -73,7 +103,7 @@ public:
         // single picture answers from its header, scaled down as Qt's engine would.
         if (decodee_.isNull() && fichiers_.size() == 1) {
             if (!tailleFichier_.isValid())
-                tailleFichier_ = QImageReader(fichiers_.first().chemin).size();
+                tailleFichier_ = tailleImage(fichiers_.first().chemin);
             if (!tailleFichier_.isEmpty()) {
                 QSize reelle = tailleFichier_;
                 if (reelle.width() > taille.width() || reelle.height() > taille.height())
@@ -111,7 +141,7 @@ private:
     QIcon &decodee()
     {
         for (const Fichier &f : qAsConst(fichiers_))
-            decodee_.addPixmap(QPixmap(f.chemin), f.mode, f.etat);
+            decodee_.addPixmap(lirePixmap(f.chemin), f.mode, f.etat);
         fichiers_.clear();
         return decodee_;
     }
@@ -141,14 +171,7 @@ public:
 
 Q_IMPORT_PLUGIN(FabriqueIconesDifferees)
 
-QPixmap image(const QString &nom)
-{
-    static QHash<QString, QPixmap> cache;
-    auto trouve = cache.constFind(nom);
-    if (trouve == cache.constEnd())
-        trouve = cache.insert(nom, QPixmap(chemin(nom)));
-    return *trouve;
-}
+QPixmap image(const QString &nom) { return lirePixmap(chemin(nom)); }
 
 QIcon icone(const QString &nom)
 {

@@ -16,6 +16,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     // reading the settings triggers no slot. Each room brings up its own part.
     chargerIcones();
     ui->setupUi(this);
+    initialiserImages();
     initialiserStatique();
 
     initialiserHorloge();

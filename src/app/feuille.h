@@ -23,6 +23,7 @@ class ModeleClassement;
 class QAbstractItemModel;
 class QAbstractItemView;
 class QMediaPlayer;
+class QMediaPlaylist;
 class QPrinter;
 class QStandardItemModel;
 class QTableView;
@@ -66,6 +67,9 @@ public:
     // The music player, made on first use: starting the media back end is the slowest part
     // of start-up, so the window shows first (src/audio/feuille_audio.cpp).
     QMediaPlayer *musique();
+    // Its looping play list, made on first use too: making one loads the media and network
+    // plug-ins.
+    QMediaPlaylist *listeMusique();
 
     // Participant lists.
     void chargerCsvParticipants(QString fichier);
@@ -210,6 +214,7 @@ protected:
 
 private:
     // Rooms, in the order the constructor brings them up (each defined in its room's file).
+    void initialiserImages();       // src/app/feuille_app.cpp
     void initialiserStatique();     // src/competition/feuille_statique.cpp
     void initialiserHorloge();      // src/app/feuille_app.cpp
     void initialiserChrono();       // src/competition/feuille_chrono.cpp

@@ -6,6 +6,7 @@
 #include "app/application.h"
 #include "app/ouvrir_dossier.h"
 #include "data/chemins.h"
+#include "data/ecriture_atomique.h"
 #include "data/etat.h"
 #include "data/horloge.h"
 #include "data/liste_fichiers.h"
@@ -31,6 +32,15 @@ std::array<std::pair<QSpinBox *, int Coefficients::*>, 7> boitesCoefficients(con
              {ui->mainTabOptionsCoefficientsLimboEnLoopingSpinBox, &Coefficients::limboEnLooping}}};
 }
 }  // namespace
+
+void Feuille::initialiserImages()
+{
+    // The form's pictures come from the icon set rather than from the form, which would have
+    // Qt guess their format (see data/icones.cpp).
+    ui->label->setPixmap(imageVolLibre);
+    ui->mainTabOptionsUdpLedVerteLabel->setPixmap(image(QStringLiteral("ledvert")));
+    ui->mainTabHelpLabel->setPixmap(image(QStringLiteral("help1")));
+}
 
 void Feuille::initialiserHorloge()
 {
@@ -230,16 +240,21 @@ void Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot()
 void Feuille::chargerLogo()
 {
     const QString chemin = fichierLogo(etat().dossierCoupe);
-    if (!QFile::exists(chemin)) {
+    QFile integre(QStringLiteral(":/icones/vol_libre.png"));
+    const QByteArray octetsIntegres = integre.open(QIODevice::ReadOnly) ? integre.readAll() : QByteArray();
+    if (!QFile::exists(chemin) && !octetsIntegres.isEmpty()) {
         // The shipped file's own bytes: decoding and encoding again would round the
         // half-transparent pixels, differently from one processor to another.
-        QFile livre(QStringLiteral(":/icones/vol_libre.png"));
-        const QByteArray octets = livre.open(QIODevice::ReadOnly) ? livre.readAll() : QByteArray();
         QSaveFile copie(chemin);
-        if (!octets.isEmpty() && copie.open(QIODevice::WriteOnly) && copie.write(octets) == octets.size())
+        if (copie.open(QIODevice::WriteOnly) && copie.write(octetsIntegres) == octetsIntegres.size())
             copie.commit();
     }
-    QPixmap logo(chemin);
+    // Until the operator replaces it, the file is that picture: shown from the copy the
+    // window decoded for its title rather than decoded a second time.
+    QFile fichier(chemin);
+    const bool integreInchange = fichier.open(QIODevice::ReadOnly) && fichier.size() == octetsIntegres.size()
+                                 && fichier.readAll() == octetsIntegres;
+    const QPixmap logo = integreInchange ? imageVolLibre : QPixmap(chemin);
     // An unreadable or unwritable logo must not leave the frame empty.
     ui->mainTabOptionsLogoLabel->setPixmap(logo.isNull() ? imageVolLibre : logo);
 }

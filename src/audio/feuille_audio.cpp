@@ -124,11 +124,18 @@ void Feuille::connecterAudio()
 
 void Feuille::initialiserAudio()
 {
-    // Music: the looping play list now, its player as soon as the window is up.
+    // Music: the player and its looping play list as soon as the window is up.
     audio = ajouterPartie<FeuilleAudio>();
-    audio->listeLecture = new QMediaPlaylist;
-    audio->listeLecture->setPlaybackMode(QMediaPlaylist::Loop);
     new ApresPremierAffichage(this, [this] { musique(); });
+}
+
+QMediaPlaylist *Feuille::listeMusique()
+{
+    if (!audio->listeLecture) {
+        audio->listeLecture = new QMediaPlaylist;
+        audio->listeLecture->setPlaybackMode(QMediaPlaylist::Loop);
+    }
+    return audio->listeLecture;
 }
 
 QMediaPlayer *Feuille::musique()
@@ -144,7 +151,7 @@ QMediaPlayer *Feuille::musique()
             &Feuille::audioMediaPlayerDurationChangedSlot);
     connect(lecteurMusique, &QMediaPlayer::mediaStatusChanged, this,
             [this](QMediaPlayer::MediaStatus status) { mediaStatusChangedSlot(status); });
-    lecteurMusique->setPlaylist(audio->listeLecture);
+    lecteurMusique->setPlaylist(listeMusique());
     lecteurMusique->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
     return lecteurMusique;
 }
@@ -152,7 +159,9 @@ QMediaPlayer *Feuille::musique()
 void Feuille::audioAfficherTableViewSlot()
 {
     audio->fichiersMusique.clear();
-    audio->listeLecture->clear();
+    // A list not made yet is empty already.
+    if (audio->listeLecture)
+        audio->listeLecture->clear();
     const QString dossier = etat().dossierCoupe;
     const QVector<Morceau> morceaux = listerMorceaux(dossierAudio(dossier), fichierDurees(dossier));
     for (const Morceau &m : morceaux)
@@ -189,8 +198,8 @@ void Feuille::mainTabAudioPlayToolButtonSlot()
     // A paused player resumes where it was; otherwise the list restarts from the selected row.
     if (musique()->state() != QMediaPlayer::PausedState) {
         audio->erreursDeSuite = 0;
-        remplirListeLecture(audio->listeLecture, audio->fichiersMusique);
-        audio->listeLecture->setCurrentIndex(qMax(0, ui->mainTabAudioTableView->currentIndex().row()));
+        remplirListeLecture(listeMusique(), audio->fichiersMusique);
+        listeMusique()->setCurrentIndex(qMax(0, ui->mainTabAudioTableView->currentIndex().row()));
         musique()->setVolume(ui->mainTabAudioVolumeHorizontalSlider->value());
     }
     musique()->play();
@@ -211,7 +220,7 @@ void Feuille::mainTabAudioStopToolButtonSlot()
     if (musique()->state() != QMediaPlayer::PlayingState)
         return;
     musique()->stop();
-    audio->listeLecture->setCurrentIndex(ui->mainTabAudioTableView->currentIndex().row());
+    listeMusique()->setCurrentIndex(ui->mainTabAudioTableView->currentIndex().row());
 }
 
 void Feuille::mainTabAudioTableViewDoubleClickedSlot(const QModelIndex &index)
@@ -245,21 +254,21 @@ void Feuille::mainTabAudioDureeToolButtonSlot()
     }
     musique()->stop();
     ui->mainTabAudioInfoLabel->clear();
-    if (audio->listeLecture->isEmpty())
-        remplirListeLecture(audio->listeLecture, audio->fichiersMusique);
+    if (listeMusique()->isEmpty())
+        remplirListeLecture(listeMusique(), audio->fichiersMusique);
 
     QStandardItemModel *modele = modeleAudio(ui);
     const int ligne = modele ? prochainASonder(morceauxDeLaTable(*modele), audio->indexSondage,
-                                               audio->listeLecture->mediaCount())
+                                               listeMusique()->mediaCount())
                              : -1;
     if (ligne >= 0) {
         audio->indexSondage = ligne + 1;
-        audio->listeLecture->setCurrentIndex(ligne);
+        listeMusique()->setCurrentIndex(ligne);
         // This back end gives the length of a compressed file only once it decodes it, so the
         // file is played, silently, until its duration is reported (the report moves on to the
         // next one). A report already made while loading has moved on without this probe.
         if (bouton->isChecked() && audio->indexSondage == ligne + 1
-            && audio->listeLecture->currentIndex() == ligne) {
+            && listeMusique()->currentIndex() == ligne) {
             musique()->setVolume(0);
             musique()->play();
         }
@@ -277,7 +286,7 @@ void Feuille::mainTabAudioDirectoryToolButtonSlot() { ouvrirDossier(dossierAudio
 void Feuille::audioMediaPlayerCurrentMediaChangedSlot()
 {
     QStandardItemModel *modele = modeleAudio(ui);
-    const int ligne = audio->listeLecture->currentIndex();
+    const int ligne = listeMusique()->currentIndex();
     if (!modele || ligne < 0 || ligne >= modele->rowCount())
         return;
     QTableView *vue = ui->mainTabAudioTableView;
@@ -297,7 +306,7 @@ void Feuille::audioMediaPlayerDurationChangedSlot(qint64 duree)
     if (annoncee.isValid() && annoncee.toLongLong() > 0)
         duree = annoncee.toLongLong();
     QStandardItemModel *modele = modeleAudio(ui);
-    if (!modele || !ecrireDuree(*modele, audio->listeLecture->currentIndex(), duree))
+    if (!modele || !ecrireDuree(*modele, listeMusique()->currentIndex(), duree))
         return;
     const QVector<Morceau> morceaux = morceauxDeLaTable(*modele);
     // A durations file that cannot be written only costs a new measure at the next start.
@@ -316,18 +325,18 @@ void Feuille::audioMediaPlayerErrorSlot(int code)
     // The back end reports a file it cannot decode by an error, sometimes after it has already
     // moved the play list on: the learning stops on that file rather than on the next one.
     if (ui->mainTabAudioDureeToolButton->isChecked()) {
-        arreterApprentissageSurErreur(ui, musique(), audio->listeLecture);
+        arreterApprentissageSurErreur(ui, musique(), listeMusique());
         return;
     }
     // After an error the player steps on to the next file by itself, so a list in which no
     // file can be played would go round in errors for ever. Twice round the list without
     // anything played is enough to tell.
-    if (audio->listeLecture->isEmpty())
+    if (listeMusique()->isEmpty())
         return;  // late reports of a list already given up
     const int erreurs = ++audio->erreursDeSuite;
-    if (erreurs >= 2 * qMax(1, audio->listeLecture->mediaCount())) {
+    if (erreurs >= 2 * qMax(1, listeMusique()->mediaCount())) {
         musique()->stop();
-        audio->listeLecture->clear();
+        listeMusique()->clear();
         audio->erreursDeSuite = 0;
     }
 }
@@ -342,11 +351,11 @@ void Feuille::mediaStatusChangedSlot(int code)
     if (status != QMediaPlayer::EndOfMedia || !ui->mainTabAudioDureeToolButton->isChecked())
         return;
     QStandardItemModel *modele = modeleAudio(ui);
-    const int ligne = audio->listeLecture->currentIndex();
+    const int ligne = listeMusique()->currentIndex();
     if (!modele || ligne < 0 || ligne >= modele->rowCount())
         return;
     if (morceauxDeLaTable(*modele).at(ligne).dureeMs <= 0)
-        arreterApprentissageSurErreur(ui, musique(), audio->listeLecture);
+        arreterApprentissageSurErreur(ui, musique(), listeMusique());
 }
 
 void Feuille::jouerSonDecollage()

@@ -12,7 +12,7 @@ struct FeuilleAudio : PartieFeuille {
     ~FeuilleAudio() override;
 
     QMediaPlayer *lecteurMusique = nullptr;  // made on first use, see Feuille::musique()
-    QMediaPlaylist *listeLecture = nullptr;
+    QMediaPlaylist *listeLecture = nullptr;  // made on first use, see Feuille::listeMusique()
     QStringList fichiersMusique;
     int indexSondage = 0;  // next row the duration learning probes
     // Errors of the music player since it last loaded a file it could read.

@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(horloge->width(), 220);
 
         auto *logo = enfant<QLabel>(f, "label");
-        QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(logo->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/icones/vol_libre.png").toImage());
         QVERIFY(logo->maximumSize() == QSize(100, 100));
 
         auto *absence = enfant<QToolButton>(f, "mainErreurAbsenceReponseLedToolButton");
@@ -140,7 +140,9 @@ private slots:
         QCOMPARE(image(crc->icon()), image(QIcon(":/icones/ledvert.png")));
 
         auto *aide = enfant<QLabel>(f, "mainTabHelpLabel");
-        QVERIFY(!aide->pixmap(Qt::ReturnByValue).isNull());
+        QCOMPARE(aide->pixmap(Qt::ReturnByValue).toImage(), QPixmap(":/icones/help1.png").toImage());
+        QCOMPARE(enfant<QLabel>(f, "mainTabOptionsUdpLedVerteLabel")->pixmap(Qt::ReturnByValue).toImage(),
+                 QPixmap(":/icones/ledvert.png").toImage());
         QVERIFY(aide->maximumSize() == QSize(212, 212));
 
         QCOMPARE(etat().epreuves.size(), 5);

@@ -11,7 +11,7 @@ struct AccesLecteursAudio {
     // nullptr until the sound was first played.
     static QMediaPlayer *decollage(Feuille &f) { return f.audio->lecteurDecollage; }
     static QMediaPlayer *fin(Feuille &f) { return f.audio->lecteurFin; }
-    static QMediaPlaylist *liste(Feuille &f) { return f.audio->listeLecture; }
+    static QMediaPlaylist *liste(Feuille &f) { return f.listeMusique(); }
 };
 
 inline QMediaPlayer *lecteurMusique(Feuille &f) { return AccesLecteursAudio::musique(f); }

@@ -1025,6 +1025,10 @@ struct Icone {
     int hauteur;
     qreal repere; // logical width the drawing function works in
     void (*dessiner)(QPainter &);
+    // Drawn this many times finer, then reduced to the saved size, as a label that scales its
+    // picture would. The help picture is only ever shown at 212 x 212: stored at that size, it
+    // costs a quarter of the decoding at start-up and shows the same.
+    int finesse = 1;
 };
 
 const Icone icones[] = {
@@ -1053,7 +1057,7 @@ const Icone icones[] = {
     {"imprimante", 64, 64, 64, dessinerImprimante},
     {"refresh", 64, 64, 64, dessinerRefresh},
     {"help", 64, 64, 64, dessinerHelp},
-    {"help1", 424, 424, 64, dessinerHelp1},
+    {"help1", 212, 212, 64, dessinerHelp1, 2},
     {"fond", 1920, 1080, 1920, dessinerFond},
     {"vol_libre", 256, 256, 64, dessinerVolLibre},
     {"ledbleu", 64, 64, 64, dessinerLedBleu},
@@ -1073,14 +1077,17 @@ const Icone icones[] = {
 
 QImage rendre(const Icone &icone)
 {
-    QImage image(icone.largeur, icone.hauteur, QImage::Format_ARGB32_Premultiplied);
+    QImage image(icone.largeur * icone.finesse, icone.hauteur * icone.finesse,
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    const qreal echelle = icone.largeur / icone.repere;
+    const qreal echelle = image.width() / icone.repere;
     p.scale(echelle, echelle);
     icone.dessiner(p);
     p.end();
+    if (icone.finesse > 1)
+        image = image.scaled(icone.largeur, icone.hauteur, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
     // Opaque pictures (the background) are saved without alpha: noticeably smaller.
     for (int y = 0; y < image.height(); ++y) {

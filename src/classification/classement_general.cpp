@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <algorithm>
-#include <limits>
 #include <memory>
 
 using namespace CellulesClassement;
@@ -55,8 +54,7 @@ QVector<ClassementGeneral> calculerClassementGeneral(const QVector<Epreuve> &epr
                 sommes[*trouve] += ev.TotalPts;
             }
     for (int i = 0; i < classement.size(); ++i)
-        classement[i].TotalPts = int(qBound<qint64>(std::numeric_limits<int>::min(), sommes.at(i),
-                                                    std::numeric_limits<int>::max()));
+        classement[i].TotalPts = bornerPoints(sommes.at(i));
 
     std::stable_sort(classement.begin(), classement.end(),
                      [](const ClassementGeneral &a, const ClassementGeneral &b) {

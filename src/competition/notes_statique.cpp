@@ -2,7 +2,6 @@
 
 #include <QColor>
 
-#include <limits>
 
 namespace NotesStatique {
 namespace {
@@ -106,8 +105,7 @@ int total(const Evaluation &ev)
     qint64 somme = 0;
     for (const Critere &c : criteres)
         somme += ev.*c.champ;
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), somme,
-                              std::numeric_limits<int>::max()));
+    return bornerPoints(somme);
 }
 
 void remplir(QStandardItemModel &modele, const Serie &serie)

@@ -90,17 +90,7 @@ Evaluation *evaluation(const QStandardItemModel &modele, int ligne, Serie &serie
 // overflow either; the sum is then bounded to what TotalPts holds. With counts and
 // coefficients of 0 or more, as the program keeps them, that is the exact sum, or the largest
 // int when the sum is larger.
-qint64 terme(int compte, int coefficient)
-{
-    return qBound<qint64>(std::numeric_limits<int>::min(), qint64(compte) * coefficient,
-                          std::numeric_limits<int>::max());
-}
-
-int borne(qint64 somme)
-{
-    return int(qBound<qint64>(std::numeric_limits<int>::min(), somme,
-                              std::numeric_limits<int>::max()));
-}
+qint64 terme(int compte, int coefficient) { return bornerPoints(qint64(compte) * coefficient); }
 
 // A count already at the largest int stays there rather than wrapping round.
 void compterUn(int &compte)
@@ -143,7 +133,7 @@ int points(const Evaluation &ev, int epreuve, const Coefficients &c)
         break;
     default: break;
     }
-    return borne(somme);
+    return bornerPoints(somme);
 }
 
 void remplir(QStandardItemModel &modele, const Serie &serie, int epreuve)
@@ -256,7 +246,7 @@ void simulerExploit(Evaluation &ev, int epreuve, const Coefficients &c, int tira
                      + terme(ev.LimboEnVol, c.limboEnVol)
                      + terme(ev.LimboEnLooping, c.limboEnLooping);
     ev.Decollage = s > 0;
-    ev.TotalPts = borne(s > 0 ? s + terme(1, c.decollage) : s);
+    ev.TotalPts = bornerPoints(s > 0 ? s + terme(1, c.decollage) : s);
 }
 
 void effacerNotes(Serie &serie)

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QVector>
 
+#include <limits>
+
 struct Evaluation {
     int Orvik = 0;
     int TotalPts = 0;
@@ -110,3 +112,10 @@ QVector<Epreuve> epreuvesVides();
 // number above 0 with a point as decimal separator; empty otherwise (0, negative, text,
 // decimal comma).
 QString frequenceNormalisee(const QString &texte);
+
+// Points are kept as int while a sum of marks may not fit: sums are taken in 64 bits and
+// bounded to what the records hold.
+inline int bornerPoints(qint64 somme)
+{
+    return int(qBound<qint64>(std::numeric_limits<int>::min(), somme, std::numeric_limits<int>::max()));
+}

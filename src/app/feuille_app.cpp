@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QTimer>
 #include <array>
 #include <utility>
@@ -242,13 +241,10 @@ void Feuille::chargerLogo()
     const QString chemin = fichierLogo(etat().dossierCoupe);
     QFile integre(QStringLiteral(":/icones/vol_libre.png"));
     const QByteArray octetsIntegres = integre.open(QIODevice::ReadOnly) ? integre.readAll() : QByteArray();
-    if (!QFile::exists(chemin) && !octetsIntegres.isEmpty()) {
-        // The shipped file's own bytes: decoding and encoding again would round the
-        // half-transparent pixels, differently from one processor to another.
-        QSaveFile copie(chemin);
-        if (copie.open(QIODevice::WriteOnly) && copie.write(octetsIntegres) == octetsIntegres.size())
-            copie.commit();
-    }
+    // The shipped file's own bytes: decoding and encoding again would round the
+    // half-transparent pixels, differently from one processor to another.
+    if (!QFile::exists(chemin) && !octetsIntegres.isEmpty())
+        ecrireFichierAtomique(chemin, octetsIntegres);
     // Until the operator replaces it, the file is that picture: shown from the copy the
     // window decoded for its title rather than decoded a second time.
     QFile fichier(chemin);

@@ -28,6 +28,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     chargerLogo();
 
     fichiersAfficherTableViewSlot();
+    initialiserFenetres();
 
     connecterOnglets();
     connecterFichiers();
@@ -41,7 +42,11 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     connecterChrono();
     connecterAudio();
     connecterOptions();
+    connecterFenetres();
+    connecterImpression();
 
+    initialiserModbus();
+    initialiserReseau();
     initialiserAudio();
 
     mainTabEpreuvesMainTreeViewAfficherSlot();

@@ -33,6 +33,9 @@ class QTimer;
 struct FeuilleAudio;       // src/audio/feuille_audio.h
 struct FeuilleChrono;      // src/competition/feuille_chrono.h
 struct FeuilleImpression;  // src/printing/feuille_impression.h
+struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
+struct FeuilleReseau;      // src/network/feuille_reseau.h
+struct FeuilleModbus;      // src/modbus/feuille_modbus.h
 
 class Feuille : public QMainWindow {
     Q_OBJECT
@@ -170,6 +173,9 @@ public slots:
     void mainTabEpreuvesClassementGeneralAfficherTableViewSlot();
     void mainTabEpreuvesClassemenGeneralToolButtonSlot();
 
+    // Print-outs (src/printing)
+
+
     // Event run: chronometer and end of a series (src/competition)
     void mainTabEpreuvesDecollageToolButtonSlot();
     void mainTabEpreuvesChronoStartToolButtonSlot();
@@ -181,6 +187,9 @@ public slots:
     void mainTabEpreuvesTerminerEpreuveToolButtonSlot();
     void mainTabEpreuvesResetEpreuveToolButtonSlot();
     void mainTabEpreuvesFinEpreuveSlot();
+
+    // Public display windows (src/displays)
+
 
     // Audio tab and event sounds (src/audio)
     void audioAfficherTableViewSlot();
@@ -201,10 +210,16 @@ public slots:
     void mainTabEpreuveRunMediaPlayerStatusChangedSlot(int status);
     void mainTabEpreuveFinMediaPlayerStatusChangedSlot(int status);
 
+    // Tablets and the display program over UDP (src/network)
+
+
     // Preparation page (src/competition)
     void mainTabEpreuvesTriConserverSeriesToolButtonSlot();
     void mainTabEpreuvesTriSeriesToolButtonSlot();
     void mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row);
+
+    // Remote controls on the serial bus (src/modbus)
+
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -220,6 +235,7 @@ private:
     void initialiserChrono();       // src/competition/feuille_chrono.cpp
     void initialiserImpression();   // src/printing/feuille_impression.cpp
     void initialiserCoupe();        // src/data/feuille_data.cpp
+    void initialiserFenetres();     // src/displays/feuille_fenetres.cpp
     void connecterOnglets();        // src/app/feuille_app.cpp
     void connecterFichiers();       // src/data/feuille_data.cpp
     void connecterParticipants();   // src/competition/feuille_participants.cpp
@@ -232,6 +248,10 @@ private:
     void connecterChrono();         // src/competition/feuille_chrono.cpp
     void connecterAudio();          // src/audio/feuille_audio.cpp
     void connecterOptions();        // src/app/feuille_app.cpp
+    void connecterFenetres();       // src/displays/feuille_fenetres.cpp
+    void connecterImpression();     // src/printing/feuille_impression.cpp
+    void initialiserModbus();       // src/modbus/feuille_modbus.cpp
+    void initialiserReseau();       // src/network/feuille_reseau.cpp
     void initialiserAudio();        // src/audio/feuille_audio.cpp
 
     // Shared helpers (src/app/feuille.cpp)
@@ -311,6 +331,9 @@ private:
     FeuilleChrono *chrono = nullptr;
     FeuilleImpression *impression = nullptr;
     FeuilleAudio *audio = nullptr;
+    FeuilleFenetres *fenetres = nullptr;
+    FeuilleReseau *reseau = nullptr;
+    FeuilleModbus *modbus = nullptr;
 
     QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
         iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,

@@ -14,3 +14,5 @@ void Feuille::demanderImpressionClassementSerie()
     imprimante.setDocName(QStringLiteral("Orvik's Cup - Impression du classement de la série"));
     emit impressionClassementSerieDemandee(&imprimante);
 }
+
+void Feuille::connecterImpression() {}

@@ -1,0 +1,4 @@
+// Main window: the tablets' network.
+#include "app/feuille.h"
+
+void Feuille::initialiserReseau() {}

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QPixmap>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +25,7 @@ class QAbstractItemModel;
 class QAbstractItemView;
 class QMediaPlayer;
 class QMediaPlaylist;
+class QPagedPaintDevice;
 class QPrinter;
 class QStandardItemModel;
 class QTableView;
@@ -36,10 +38,13 @@ struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 struct FeuilleReseau;      // src/network/feuille_reseau.h
 struct FeuilleModbus;      // src/modbus/feuille_modbus.h
+struct DocumentListeSeries;  // src/printing/impression_series.h
+struct DocumentClassement;   // src/printing/impression_classements.h
 
 class Feuille : public QMainWindow {
     Q_OBJECT
     friend struct AccesLecteursAudio;  // the audio tests look at the players
+    friend struct AccesImpression;     // the printing tests and benchmarks choose where direct prints go
 
 public:
     explicit Feuille(QWidget *parent = nullptr);
@@ -79,8 +84,9 @@ public:
     void enregistrerCsvParticipants(QString fichier);
 
 signals:
-    // The end of a series asks for its classification on paper, on a printer already set up
-    // (A4, high resolution, the print-outs' orientation, document name).
+    // The end of a series asked for its classification on paper: sent once the print-out has
+    // gone (or found no printer), with the printer it was set up on (A4, high resolution, the
+    // print-outs' orientation, document name). The printing runs off the window's thread.
     void impressionClassementSerieDemandee(QPrinter *imprimante);
 
 public slots:
@@ -174,7 +180,16 @@ public slots:
     void mainTabEpreuvesClassemenGeneralToolButtonSlot();
 
     // Print-outs (src/printing)
-
+    void mainTabSeriesImprimerSeriesToolButtonSlot();
+    void imprimerSeriesSlot(QPrinter *printer);
+    void imprimerSeries(QPrinter *printer);
+    void mainTabEpreuvesImprimerSeriesApercuToolButtonSlot();
+    void mainTabEpreuvesImprimerDirectSeriesToolButtonSlot();
+    void imprimerSeriesEpreuveSlot(QPrinter *printer);
+    void mainTabEpreuvesImprimerToolButtonSlot();
+    void imprimerClassementEpreuveSlot(QPrinter *printer);
+    void imprimerClassementGeneralSlot(QPrinter *printer);
+    void imprimerClassementSerieSlot(QPrinter *printer);
 
     // Event run: chronometer and end of a series (src/competition)
     void mainTabEpreuvesDecollageToolButtonSlot();
@@ -320,6 +335,16 @@ private:
     // Printing (src/printing/feuille_impression.cpp)
     // The end of a series asks for its classification on a printer set up as every print-out.
     void demanderImpressionClassementSerie();
+    // The print-outs' documents, copied from the state and the Options tab as they are now.
+    DocumentListeSeries documentSeries(bool preparation) const;
+    DocumentClassement documentClassementCourant(int genre) const;
+    // Preview of a print-out drawn by `dessin`; the orientation left in it is kept.
+    void apercuImpression(const QString &nomDocument, void (Feuille::*dessin)(QPrinter *));
+    // A print-out with no dialog on the default printer; `ensuite` runs once it is done.
+    void imprimerDirectement(const QString &nomDocument, const std::function<bool(QPagedPaintDevice &)> &dessin,
+                             const std::function<void(QPrinter &)> &ensuite = {});
+    // Sorts and renumbers the preparation list as the generation does; false on event 1.
+    bool preparerListeEpreuve();
 
     Ui::feuillemain *ui = nullptr;
     QTimer *horloge = nullptr;

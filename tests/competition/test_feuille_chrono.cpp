@@ -179,7 +179,10 @@ private slots:
         // The backup is stamped with the time base's wall clock.
         QCOMPARE(fichiersDeSauvegarde(),
                  QStringList{horloge->dateHeure().toString("'Coupe' yyyy_MM_dd hh_mm_ss'.xml'")});
-        QCOMPARE(impressions, QStringList{"haute|A4|portrait|Orvik's Cup - Impression du classement de la série"});
+        // The print-out runs off the window's thread and reports when it is done.
+        QTRY_COMPARE_WITH_TIMEOUT(impressions,
+                                  QStringList{"haute|A4|portrait|Orvik's Cup - Impression du classement de la série"},
+                                  attenteMaxMs);
         QCOMPARE(arbre()->currentIndex(), itemSerie(1, 0));
         QVERIFY(bouton("mainTabEpreuvesSaveToolButton")->isEnabled());
         // The reopened series shows its time used up and refuses START.
@@ -199,7 +202,7 @@ private slots:
         avancer(300000);
         QTRY_COMPARE_WITH_TIMEOUT(restant(), QStringLiteral("00:00"), attenteMaxMs);
         feuille->terminerSerieParLeTemps();
-        QCOMPARE(impressions.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(impressions.size(), 2, attenteMaxMs);
         QVERIFY(etat().epreuves.at(1).series.at(1).SerieTerminee);
         QTRY_COMPARE_WITH_TIMEOUT(arbre()->currentIndex(), itemEpreuve(1), attenteMaxMs);
         QCOMPARE(enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(),

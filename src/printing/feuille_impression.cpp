@@ -13,9 +13,15 @@
 
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTimer>
 
 namespace {
 enum GenreClassement { ClassementEpreuve, ClassementSerie, ClassementDuGeneral };
+
+QString texteImpressionEnAttente()
+{
+    return QStringLiteral("> Impression en attente : le service d'impression ne répond pas");
+}
 
 QString dateDuJour() { return Horloge::courante().dateHeure().date().toString(QStringLiteral("dd/MM/yyyy")); }
 }  // namespace
@@ -74,7 +80,7 @@ void Feuille::imprimerDirectement(const QString &nomDocument,
                                   const std::function<bool(QPagedPaintDevice &)> &dessin,
                                   const std::function<void(QPrinter &)> &ensuite)
 {
-    impression->directe.lancer(
+    const int numero = impression->directe.lancer(
         nomDocument, impression->orientationImpression, dessin,
         [this, ensuite](ImpressionDirecte::Issue issue, QPrinter &imprimante) {
             impression->orientationImpression = imprimante.pageLayout().orientation();
@@ -82,9 +88,16 @@ void Feuille::imprimerDirectement(const QString &nomDocument,
                 afficherInformation(QStringLiteral("> Aucune imprimante : rien n'a été imprimé"));
             else if (issue == ImpressionDirecte::Issue::Echec)
                 afficherInformation(QStringLiteral("> Erreur d'impression : rien n'a été imprimé"));
+            else if (ui->mainTabEpreuvesInfoLabel->text() == texteImpressionEnAttente())
+                afficherInformation(QStringLiteral("> Impression terminée"));
             if (ensuite)
                 ensuite(imprimante);
         });
+    // A print service that takes the connection and never answers holds the job for minutes.
+    QTimer::singleShot(5000, this, [this, numero]() {
+        if (impression->directe.enAttente(numero))
+            afficherInformation(texteImpressionEnAttente());
+    });
 }
 
 void Feuille::demanderImpressionClassementSerie()

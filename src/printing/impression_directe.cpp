@@ -33,14 +33,14 @@ ImpressionDirecte::~ImpressionDirecte()
         delete fil_;
 }
 
-void ImpressionDirecte::lancer(const QString &nomDocument, QPageLayout::Orientation orientation, Dessin dessin,
+int ImpressionDirecte::lancer(const QString &nomDocument, QPageLayout::Orientation orientation, Dessin dessin,
                                Retour retour)
 {
-    ++enCours_;
+    ++lancees_;
     const QString fichier = fichierPdf;
     std::shared_ptr<Liaison> liaison = liaison_;
     QObject *relais = &relais_;
-    int *enCours = &enCours_;
+    int *terminees = &terminees_;
     QMetaObject::invokeMethod(
         ouvrier_,
         [=]() {
@@ -65,10 +65,11 @@ void ImpressionDirecte::lancer(const QString &nomDocument, QPageLayout::Orientat
                 QMetaObject::invokeMethod(
                     relais,
                     [=]() {
-                        --*enCours;
+                        ++*terminees;
                         retour(issue, *imprimante);
                     },
                     Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    return lancees_;
 }

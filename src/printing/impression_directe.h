@@ -29,11 +29,11 @@ public:
 
     // A printer in high resolution on A4 paper, with the orientation and job name given: Qt's
     // default printer, or the PDF file `fichierPdf` when it is set. Jobs run one after the
-    // other, in the order given.
-    void lancer(const QString &nomDocument, QPageLayout::Orientation orientation, Dessin dessin, Retour retour);
+    // other, in the order given. Returns the job's number, from 1.
+    int lancer(const QString &nomDocument, QPageLayout::Orientation orientation, Dessin dessin, Retour retour);
 
-    // Jobs given and not yet reported.
-    int enCours() const { return enCours_; }
+    // Whether job `numero` has not reported yet.
+    bool enAttente(int numero) const { return numero > terminees_; }
 
     // Direct print-outs go to this PDF file instead of the default printer (no printer on the
     // machine, or a print-out to keep); empty for the printer.
@@ -45,5 +45,6 @@ private:
     QThread *fil_ = nullptr;
     QObject *ouvrier_ = nullptr;  // lives on fil_
     QObject relais_;              // lives on the window's thread
-    int enCours_ = 0;
+    int lancees_ = 0;
+    int terminees_ = 0;
 };

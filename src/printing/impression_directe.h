@@ -32,8 +32,10 @@ public:
     // other, in the order given. Returns the job's number, from 1.
     int lancer(const QString &nomDocument, QPageLayout::Orientation orientation, Dessin dessin, Retour retour);
 
-    // Whether job `numero` has not reported yet.
-    bool enAttente(int numero) const { return numero > terminees_; }
+    // Whether job `numero` was given and has not reported yet.
+    bool enAttente(int numero) const { return numero > terminees_ && numero <= lancees_; }
+    // Jobs given so far.
+    int lancees() const { return lancees_; }
 
     // Direct print-outs go to this PDF file instead of the default printer (no printer on the
     // machine, or a print-out to keep); empty for the printer.

@@ -21,6 +21,7 @@
 #include <QTcpServer>
 #include <QToolButton>
 #include <QTreeView>
+#include <functional>
 #include <memory>
 
 struct AccesImpression {
@@ -63,6 +64,8 @@ Pdf lirePdf(const QString &chemin)
 // Pictures of the pages for a person to look at, beside the build.
 void garderImages(const QString &pdf, const QString &nom)
 {
+    if (!QFile::exists(pdf))
+        return;
     QDir().mkpath(QStringLiteral(DOSSIER_ARTEFACTS));
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
                                                    pdf, QStringLiteral(DOSSIER_ARTEFACTS "/") + nom});
@@ -144,6 +147,23 @@ class TestFeuilleImpression : public QObject {
         feuille = std::make_unique<Feuille>();
         feuille->show();
         enfant<QLineEdit>(*feuille, "mainTabOptionsEpreuvesLieuCourseLineEdit")->setText(QStringLiteral("Pré-du-Lac"));
+    }
+
+    // Runs an action and closes the preview it opens, if any; returns the preview's job name
+    // and page count, or nothing.
+    QPair<QString, int> apercuDe(const std::function<void()> &action)
+    {
+        QPair<QString, int> vu;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, this, [&vu]() {
+            if (auto *apercu = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget())) {
+                vu = {apercu->printer()->docName(), apercu->findChild<QPrintPreviewWidget *>()->pageCount()};
+                apercu->reject();
+            }
+        });
+        guet.start(10);
+        action();
+        return vu;
     }
 
     QString imprimerEnPdf(DessinFeuille dessin, QPageLayout::Orientation orientation, const QString &nom)
@@ -421,6 +441,45 @@ private slots:
         QCOMPARE(etat().participantsPreparation, avant);
         QCoreApplication::processEvents();
         QCOMPARE(information(), info);
+    }
+
+    // The Events tab's print button follows the page shown.
+    void boutonImprimerSelonLaPage()
+    {
+        demarrerCoupe();
+        QToolButton *imprimer = enfant<QToolButton>(*feuille, "mainTabEpreuvesImprimerToolButton");
+        const QString chemin = documents->filePath(QStringLiteral("bouton.pdf"));
+        ImpressionDirecte &directe = AccesImpression::partie(*feuille).directe;
+        directe.fichierPdf = chemin;
+
+        // Marks page of series 2 of event 2: straight to the printer, named for the series.
+        ouvrir(itemSerie(1, 1));
+        QCOMPARE(apercuDe([imprimer]() { imprimer->click(); }), (QPair<QString, int>()));
+        QTRY_VERIFY_WITH_TIMEOUT(!directe.enAttente(1), attenteMaxMs);
+        const Pdf pdf = lirePdf(chemin);
+        QCOMPARE(pdf.titre, QStringLiteral("Orvik's Cup - Classement épreuve 2 série 2"));
+        QVERIFY(pdf.textes.value(0).contains(QRegularExpression(QStringLiteral("Classement de la série n° :\\s+2"))));
+        QCOMPARE(dansLOrdre(pdf.textes.value(0), {"ALPHA", "BRAVO", "CHARLIE", "DELTA"}),
+                 (QStringList{"BRAVO", "CHARLIE"}));
+
+        // The event's classification, then the general one: previews.
+        ouvrir(itemEpreuve(1));
+        QCOMPARE(enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("mainTabEpreuvesClassementPageWidget"));
+        QCOMPARE(apercuDe([imprimer]() { imprimer->click(); }),
+                 (QPair<QString, int>(QStringLiteral("Orvik's Cup - Classement épreuve 2"), 1)));
+        ouvrir(arbre()->model()->index(1, 0));
+        QCOMPARE(etat().epreuveCourante, -1);
+        QCOMPARE(apercuDe([imprimer]() { imprimer->click(); }),
+                 (QPair<QString, int>(QStringLiteral("Orvik's Cup - Classement général"), 1)));
+
+        // Marks page of event 1: nothing.
+        arbre()->expand(itemEpreuve(0));
+        ouvrir(itemSerie(0, 0));
+        QCOMPARE(enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(),
+                 QStringLiteral("mainTabEpreuve1PageWidget"));
+        QCOMPARE(apercuDe([imprimer]() { imprimer->click(); }), (QPair<QString, int>()));
+        QCOMPARE(directe.lancees(), 1);
     }
 
     void impressionDirecteSansImprimante()

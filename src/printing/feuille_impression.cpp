@@ -82,11 +82,11 @@ void Feuille::imprimerDirectement(const QString &nomDocument,
 {
     const int numero = impression->directe.lancer(
         nomDocument, impression->orientationImpression, dessin,
-        [this, ensuite](ImpressionDirecte::Issue issue, QPrinter &imprimante) {
+        [this, ensuite](ImpressionDirecte::Resultat resultat, QPrinter &imprimante) {
             impression->orientationImpression = imprimante.pageLayout().orientation();
-            if (issue == ImpressionDirecte::Issue::AucuneImprimante)
+            if (resultat == ImpressionDirecte::Resultat::AucuneImprimante)
                 afficherInformation(QStringLiteral("> Aucune imprimante : rien n'a été imprimé"));
-            else if (issue == ImpressionDirecte::Issue::Echec)
+            else if (resultat == ImpressionDirecte::Resultat::Echec)
                 afficherInformation(QStringLiteral("> Erreur d'impression : rien n'a été imprimé"));
             else if (ui->mainTabEpreuvesInfoLabel->text() == texteImpressionEnAttente())
                 afficherInformation(QStringLiteral("> Impression terminée"));

@@ -53,20 +53,20 @@ int ImpressionDirecte::lancer(const QString &nomDocument, QPageLayout::Orientati
             imprimante->setPageSize(QPageSize(QPageSize::A4));
             imprimante->setPageOrientation(orientation);
             imprimante->setDocName(nomDocument);
-            Issue issue = Issue::Echec;
+            Resultat resultat = Resultat::Echec;
             // Without a printer Qt falls back to a PDF printer with no file, which draws nothing.
             if (fichier.isEmpty()
                 && (imprimante->outputFormat() != QPrinter::NativeFormat || imprimante->printerName().isEmpty()))
-                issue = Issue::AucuneImprimante;
+                resultat = Resultat::AucuneImprimante;
             else if (dessin(*imprimante))
-                issue = Issue::Imprimee;
+                resultat = Resultat::Imprimee;
             QMutexLocker verrou(&liaison->verrou);
             if (liaison->ouverte)
                 QMetaObject::invokeMethod(
                     relais,
                     [=]() {
                         ++*terminees;
-                        retour(issue, *imprimante);
+                        retour(resultat, *imprimante);
                     },
                     Qt::QueuedConnection);
         },

@@ -16,11 +16,11 @@ class QThread;
 
 class ImpressionDirecte {
 public:
-    enum class Issue { Imprimee, AucuneImprimante, Echec };
+    enum class Resultat { Imprimee, AucuneImprimante, Echec };
     // Draws the whole document on the device; false when nothing was drawn.
     using Dessin = std::function<bool(QPagedPaintDevice &)>;
     // Called on the window's thread with the printer used (set up even when there was none).
-    using Retour = std::function<void(Issue, QPrinter &)>;
+    using Retour = std::function<void(Resultat, QPrinter &)>;
 
     ImpressionDirecte();
     ~ImpressionDirecte();

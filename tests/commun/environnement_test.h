@@ -21,6 +21,9 @@ public:
         QFile::setPermissions(execution, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                              | QFileDevice::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", execution.toLocal8Bit());
+        // The print service is out of reach too: a print-out sent with no dialog meets no
+        // printer, whatever the machine has, and never reaches a real one.
+        qputenv("CUPS_SERVER", (execution + QStringLiteral("/cups.sock")).toLocal8Bit());
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
     }

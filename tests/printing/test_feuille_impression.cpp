@@ -243,12 +243,6 @@ class TestFeuilleImpression : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        // Whatever the machine has, the print service is out of reach: a direct print-out
-        // meets no printer, and nothing reaches a real printer.
-        qputenv("CUPS_SERVER", QFile::encodeName(QDir::tempPath() + QStringLiteral("/absent/cups.sock")));
-    }
     void init()
     {
         documents = std::make_unique<QTemporaryDir>();

@@ -295,6 +295,49 @@ private slots:
         // Nothing below the last row.
         QCOMPARE(image.pixelColor(m.W / 2, m.Y0 + 4 * m.L + dedans), QColor(Qt::white));
     }
+    // A page with room for three rows: a series of five goes on over two pages, its first
+    // part without the closing bar, and each page starts its rows light grey again.
+    void suiteSurLaPageSuivante()
+    {
+        const int resolution = 300;
+        const MesuresPage essai = mesurerPage(resolution, QSize(2480, 3508), QSize());
+        const QSize taille(2480, essai.Y0 + 4 * essai.L + essai.M);
+        const MesuresPage m = mesurerPage(resolution, taille, QSize());
+        auto page = [&](auto dessiner) {
+            QImage image(taille, QImage::Format_RGB32);
+            image.setDotsPerMeterX(qRound(resolution / 0.0254));
+            image.setDotsPerMeterY(qRound(resolution / 0.0254));
+            image.fill(Qt::white);
+            QPainter p(&image);
+            dessiner(p);
+            return image;
+        };
+        const int dedans = m.trait + 3;
+        const int barre = int(m.mm / 3);
+        const int basDuTiers = m.Y0 + 4 * m.L - barre / 2 - 1;  // in the bottom of the third row
+
+        QVector<Participant> participants(5);
+        for (int i = 0; i < 5; ++i)
+            participants[i].Serie = 4;
+        const DocumentListeSeries liste = documentListeSeries(participants, "T", "L", "D");
+        const QVector<PageLignes> pagesListe = paginerListeSeries({4, 4, 4, 4, 4}, m);
+        QCOMPARE(pagesListe, (QVector<PageLignes>{{0, 3}, {3, 2}}));
+        const QImage premiere = page([&](QPainter &p) { dessinerPageListeSeries(p, m, {}, liste, pagesListe, 0); });
+        const QImage seconde = page([&](QPainter &p) { dessinerPageListeSeries(p, m, {}, liste, pagesListe, 1); });
+        QCOMPARE(premiere.pixelColor(m.W / 2, basDuTiers), QColor(242, 242, 242));
+        QCOMPARE(seconde.pixelColor(m.W / 2, m.Y0 + 3 * m.L - barre / 2 - 1), QColor(Qt::black));
+        QCOMPARE(seconde.pixelColor(m.M + m.T(15) + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
+
+        DocumentClassement classement;
+        classement.epreuve = 2;
+        for (int i = 0; i < 4; ++i)
+            classement.lignes.append({QString::number(i + 1), 0, i, 0, 0, 0, "N", "P", "C"});
+        const QVector<PageLignes> pagesClassement = paginerClassement(4, m);
+        QCOMPARE(pagesClassement, (QVector<PageLignes>{{0, 3}, {3, 1}}));
+        const QImage suite = page([&](QPainter &p) { dessinerPageClassement(p, m, {}, classement, pagesClassement, 1); });
+        // The fourth row would be white had the colours gone on from the first page.
+        QCOMPARE(suite.pixelColor(m.M + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
+    }
 };
 
 ORVIK_TEST_MAIN_MODELE(TestPagesImpression)

@@ -87,6 +87,21 @@ QStringList dansLOrdre(const QString &texte, const QStringList &noms)
     return r;
 }
 
+// Left edge, in points, of the first word of page 1 that reads `mot`; -1 when absent.
+double gaucheDuMot(const QString &chemin, const QString &mot)
+{
+    const QString html = sortie(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-l"), QStringLiteral("1"), chemin,
+                                                             QStringLiteral("-")});
+    const QRegularExpression mots(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    for (auto m = mots.globalMatch(html); m.hasNext();) {
+        const auto trouve = m.next();
+        if (trouve.captured(2) == mot)
+            return trouve.captured(1).toDouble();
+    }
+    return -1;
+}
+
 // The line of the text that holds a name, blanks squeezed.
 QString ligneDe(const QString &texte, const QString &nom)
 {
@@ -342,6 +357,50 @@ private slots:
             const QString ligne = ligneDe(pdf.textes.join(QLatin1Char('\n')), nomLigne);
             QVERIFY2(ligne.startsWith(r.section(QLatin1Char('|'), 1)), qPrintable(ligne));
         }
+    }
+
+    // The "Club" column moves right with the marks each event prints: 20 mm from event 1 to
+    // events 2 to 4, 10 mm more for event 5's second limbo mark.
+    void colonneClubSelonLEpreuve()
+    {
+        EtatCoupe &e = etat();
+        e.epreuves = epreuvesVides();
+        for (Epreuve &epreuve : e.epreuves) {
+            epreuve.series.resize(1);
+            epreuve.series[0].evaluations = {evaluation("MARTIN", 1, 3)};
+            epreuve.series[0].evaluations[0].Club = QStringLiteral("Aérophile");
+        }
+        e.serieCourante = -1;
+        QVector<double> club, nom;
+        for (int k = 0; k < 5; ++k) {
+            e.epreuveCourante = k;
+            const QString chemin = imprimerEnPdf(&Feuille::imprimerClassementEpreuveSlot, QPageLayout::Portrait,
+                                                 QStringLiteral("colonnes-epreuve-%1").arg(k + 1));
+            club << gaucheDuMot(chemin, QStringLiteral("Aérophile"));
+            nom << gaucheDuMot(chemin, QStringLiteral("MARTIN"));
+        }
+        const double mm = 72 / 25.4;
+        for (int k = 0; k < 5; ++k) {
+            QVERIFY(club.at(k) > 0);
+            QVERIFY(qAbs(nom.at(k) - nom.at(0)) < 0.5);
+        }
+        for (int k = 1; k < 4; ++k)
+            QVERIFY2(qAbs(club.at(k) - club.at(0) - 20 * mm) < 0.5, qPrintable(QString::number(club.at(k) - club.at(0))));
+        QVERIFY2(qAbs(club.at(4) - club.at(0) - 30 * mm) < 0.5, qPrintable(QString::number(club.at(4) - club.at(0))));
+    }
+
+    // A very long name widens the "Nom" column for every row and moves what is right of it.
+    void nomTresLongElargitLaColonne()
+    {
+        EtatCoupe &e = etat();
+        e.participants = {participant("BREF", 1, 1), participant("COURT", 1, 2)};
+        const QString court = imprimerEnPdf(&Feuille::imprimerSeries, QPageLayout::Portrait, QStringLiteral("noms-courts"));
+        e.participants << participant("DELAPORTE-MONTGOLFIER-SAINTE-CROIX-DU-GRAND-LAC", 1, 3);
+        const QString longs = imprimerEnPdf(&Feuille::imprimerSeries, QPageLayout::Portrait, QStringLiteral("nom-long"));
+        QVERIFY(gaucheDuMot(court, QStringLiteral("BREF")) > 0);
+        QVERIFY(qAbs(gaucheDuMot(court, QStringLiteral("BREF")) - gaucheDuMot(longs, QStringLiteral("BREF"))) < 0.5);
+        for (const QString &mot : {QStringLiteral("Prénom"), QStringLiteral("Prénom1"), QStringLiteral("Fréquence")})
+            QVERIFY2(gaucheDuMot(longs, mot) > gaucheDuMot(court, mot) + 50, qPrintable(mot));
     }
 
     // Nothing to print prints no page: the PDF printer gets no painter at all.

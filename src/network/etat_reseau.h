@@ -32,8 +32,11 @@ struct EtatReseau {
     bool reseauUdpDisplayActif = false;
     QString trameUdp;
     // The answer "NOTATIONS_ACQ_..." that trameUdp carries, if any: the sending thread takes it
-    // off acquittementsNotations once a datagram holding it has left, not before.
+    // off acquittementsNotations once a datagram holding it has left, not before, and once per
+    // frame built (numbered by generationTrameUdp), however often that frame is sent.
     QString reponseTrameUdp;
+    quint64 generationTrameUdp = 0;
+    quint64 generationReponseRetiree = 0;
     QStringList adressesIpClients;
     QList<int> seriesAcquittees;
     QStringList acquittementsNotations;

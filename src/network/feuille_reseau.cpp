@@ -160,6 +160,7 @@ void Feuille::publierSeconde(const QString &trame, const QString &reponse, const
         std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
         e.trameUdp = trame;
         e.reponseTrameUdp = reponse;
+        ++e.generationTrameUdp;
     }
     const QList<QToolButton *> boutons = jugesStatique();
     for (int j : juges) {

@@ -14,6 +14,7 @@ void ThreadReseauUdp::run()
     QByteArray datagramme;
     QStringList clients;
     QString ip, reponse;
+    quint64 generation = 0;
     quint16 port = 0;
     int portDisplay = 0;
     bool display = false;
@@ -25,6 +26,7 @@ void ThreadReseauUdp::run()
             clients << QString(adresse.constData(), adresse.size());
         ip = QString(e.reseauUdpIp.constData(), e.reseauUdpIp.size());
         reponse = QString(e.reponseTrameUdp.constData(), e.reponseTrameUdp.size());
+        generation = e.generationTrameUdp;
         port = e.reseauUdpPort.toUShort();
         portDisplay = e.reseauUdpPort.toInt() + 2;
         display = e.reseauUdpDisplayActif;
@@ -47,9 +49,9 @@ void ThreadReseauUdp::run()
     if (parti && !reponse.isEmpty()) {
         std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
         // Sent: the answer leaves the queue, once, however often this frame is sent again.
-        if (e.reponseTrameUdp == reponse) {
+        if (e.generationReponseRetiree != generation) {
             e.acquittementsNotations.removeOne(reponse);
-            e.reponseTrameUdp.clear();
+            e.generationReponseRetiree = generation;
         }
     }
 }

@@ -31,6 +31,7 @@ void ecrireTrame(const QString &trame, const QString &reponse = QString())
     std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
     e.trameUdp = trame;
     e.reponseTrameUdp = reponse;
+    ++e.generationTrameUdp;
 }
 
 // Event 1 current, series 0, four series of one competitor each.

@@ -106,7 +106,9 @@ void Feuille::initialiserReseau()
     ui->mainTabOptionsUdpAdressesIpTableView->setStyleSheet(styleTables);
     remplirTableClients();
 
-    auto *r = new ReseauUdp(etat());
+    // A child of the window so that it can be found by name; the part deletes it first.
+    auto *r = new ReseauUdp(etat(), this);
+    r->setObjectName(QStringLiteral("reseauUdp"));
     reseau->reseauUdp = r;
     r->definirMotDePasse([this] { return ui->mainTabOptionsUdpPasswordLineEdit->text(); });
     connect(r, &ReseauUdp::udpReceptionChronoResetSignal, this, &Feuille::udpEpreuvesReceptionChronoResetSlot);
@@ -290,7 +292,7 @@ void Feuille::remplirTableClients()
     }
     modele->setRowCount(qMax(4, int(clients.size())));
     QTableView *vue = ui->mainTabOptionsUdpClientsAdressesIpTableView;
-    disconnect(vue, nullptr, nullptr, nullptr);
+    disconnect(vue, nullptr, this, nullptr);
     remplacerModele(vue, modele);
     vue->setStyleSheet(styleTables);
 }

@@ -28,3 +28,14 @@ if [ "$statut" -ne 0 ]; then
   exit "$statut"
 fi
 echo "ThreadSanitizer: aucun rapport (test_reseau_udp, chemin d'envoi instrumenté)"
+
+# The witness: the same send path with the frame written without its lock must be reported,
+# or the clean run above proves nothing.
+rm -f "$journal"/tsan*
+ORVIK_TEMOIN_TSAN=1 "$dossier/tests/test_reseau_udp" envoiPendantLesChangements >/dev/null 2>&1 || true
+if grep -q 'trameUdp\|ecrireTrame' "$journal"/tsan* 2>/dev/null; then
+  echo "Témoin : la même écriture sans verrou est signalée ($(cat "$journal"/tsan* | grep -c '^WARNING: ThreadSanitizer') rapport(s))"
+else
+  echo "Témoin : la course voulue n'a pas été signalée ; l'analyse n'est pas probante"
+  exit 1
+fi

@@ -10,6 +10,16 @@ ThreadReseauUdp::~ThreadReseauUdp() { wait(); }
 
 void ThreadReseauUdp::run()
 {
+    envoyer();
+    // The run's last word: whoever waits for it takes the same lock afterwards
+    // (ReseauUdp::attendreEmission), so that what this thread read and wrote is ordered before
+    // what comes next in a way ThreadSanitizer sees too; QThread::wait() orders it only through
+    // Qt's own lock, which the sanitizer cannot see.
+    std::lock_guard<VerrouReseau> fin(reseau_.etat_.mutexTrameUdp);
+}
+
+void ThreadReseauUdp::envoyer()
+{
     EtatReseau &e = reseau_.etat_;
     QByteArray datagramme;
     QStringList clients;
@@ -60,10 +70,9 @@ ReseauUdp::ReseauUdp(EtatCoupe &etat, QObject *parent) : QObject(parent), etat_(
 
 ReseauUdp::~ReseauUdp()
 {
-    if (thread_) {
-        thread_->wait();
-        delete thread_;
-    }
+    // The thread object is kept, never deleted (it stays idle): deleting a QThread right after
+    // wait() races, as far as ThreadSanitizer can tell, with the end of its run inside Qt.
+    attendreEmission();
 }
 
 QList<QPair<QString, QString>> ReseauUdp::adressesLocales()
@@ -128,8 +137,10 @@ void ReseauUdp::emissionTrameUdp()
 
 void ReseauUdp::attendreEmission()
 {
-    if (thread_)
-        thread_->wait();
+    if (!thread_)
+        return;
+    thread_->wait();
+    std::lock_guard<VerrouReseau> apres(etat_.mutexTrameUdp);
 }
 
 void ReseauUdp::readPendingDatagramsSlot()

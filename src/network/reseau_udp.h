@@ -17,7 +17,8 @@ class QUdpSocket;
 class ReseauUdp;
 
 // Sends trameUdp once per start. Starting it while a run goes on has no effect: that second's
-// frame is not sent, the next one carries the current state.
+// frame is not sent, the next one carries the current state. Created at the first send and
+// never deleted: when the transport goes it waits for the run and leaves the object idle.
 class ThreadReseauUdp : public QThread {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ protected:
     void run() override;
 
 private:
+    void envoyer();
     ReseauUdp &reseau_;
 };
 
@@ -51,7 +53,8 @@ public:
     QString erreurBind() const { return erreurBind_; }
     // Starts one send of trameUdp (nothing when it is empty).
     void emissionTrameUdp();
-    // Waits for the send under way, if any (the tests and the window's end).
+    // Waits for the send under way, if any (the tests and the window's end); what the run did
+    // is then ordered before what the caller does next.
     void attendreEmission();
     // The password field as it stands, asked at each chronometer command.
     void definirMotDePasse(std::function<QString()> motDePasse) { motDePasse_ = std::move(motDePasse); }

@@ -28,7 +28,12 @@ qint64 memoireResidente()
 void ecrireTrame(const QString &trame, const QString &reponse = QString())
 {
     EtatCoupe &e = etat();
-    std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
+    // tools/tsan-reseau.sh proves that its run can see a race: once more with the frame
+    // written without the lock, where ThreadSanitizer must report one.
+    static const bool sansVerrou = qEnvironmentVariableIsSet("ORVIK_TEMOIN_TSAN");
+    std::unique_lock<VerrouReseau> verrou(e.mutexTrameUdp, std::defer_lock);
+    if (!sansVerrou)
+        verrou.lock();
     e.trameUdp = trame;
     e.reponseTrameUdp = reponse;
     ++e.generationTrameUdp;

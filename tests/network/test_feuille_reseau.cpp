@@ -8,6 +8,7 @@
 #include "data/chemins.h"
 #include "data/etat.h"
 #include "data/fichier_coupe.h"
+#include "network/interpreteur_udp.h"
 #include "network/tablette_test.h"
 #include "settings/parametres.h"
 
@@ -18,7 +19,9 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
+#include <atomic>
 #include <mutex>
+#include <thread>
 
 namespace {
 // The frames written out field by field, apart from the program's builders.
@@ -471,6 +474,92 @@ private slots:
         actif->click();
         actif->click();
         QVERIFY(etatBind->text().startsWith(QStringLiteral("Ecoute sur ")));
+    }
+
+    void tabletteQuiAcquitteSesListes()
+    {
+        // The rehearsal stand-in that acknowledges judge 2's list (index 1) by itself.
+        TabletteTest juge2(net.ip(3), net.port, net.ip(1), {QStringLiteral("--acquitter"), QStringLiteral("--juge"),
+                                                             QStringLiteral("1")});
+        QVERIFY(juge2.pret());
+        juge(0)->setChecked(true);
+        juge(1)->setChecked(true);
+        seconde();
+        QTRY_COMPARE_WITH_TIMEOUT(etat().seriesAcquittees, QList<int>{1}, attenteMaxMs);
+        QVERIFY(juge(1)->styleSheet().contains(rouge));
+        QVERIFY(recoit(juge2, QStringLiteral("<EPREUVE1>;") + listeJuge(0) + QStringLiteral("</EPREUVE1>;")
+                                  + seriesAttendues(ecoule(), restant())));
+    }
+
+    void inondationSansFigerLaFenetre()
+    {
+        juge(0)->setChecked(true);
+        const QVector<Epreuve> avant = etat().epreuves;
+        const QString liste = QStringLiteral("<EPREUVE1>;") + listeJuge(0) + QStringLiteral("</EPREUVE1>;")
+                              + seriesAttendues(ecoule(), restant());
+        const int vuesAvant = tablette->trames().size();
+        std::atomic<bool> arret{false};
+        std::atomic<int> envoyes{0};
+        const QString base = net.base;
+        const quint16 port = net.port;
+        // Tens of thousands of datagrams a second from 200 loopback addresses, until the
+        // window's own clock has sent the judge's list twice through it.
+        std::thread inondation([&] {
+            QList<QUdpSocket *> sockets;
+            for (int h = 20; h < 220; ++h) {
+                auto *socket = new QUdpSocket;
+                if (socket->bind(QHostAddress(base + QString::number(h)), 0))
+                    sockets << socket;
+                else
+                    delete socket;
+            }
+            QByteArray bruit(65507, '\0');
+            for (int i = 0; i < bruit.size(); ++i)
+                bruit[i] = char((i * 2654435761u) >> 11);
+            for (int i = 0; !arret && !sockets.isEmpty(); ++i) {
+                QByteArray d;
+                switch (i % 5) {
+                case 0: d = bruit; break;
+                case 1: d = bruit.left(300); break;
+                case 2: d = "ACQ_" + QByteArray::number(qint64(i) * 7919); break;
+                case 3: d = "<CHRONO_START_" + QByteArray::number(i) + ">"; break;
+                default: d = "<NOTATION_" + QByteArray::number(i) + ">;1;2;3;"; break;
+                }
+                sockets.at(i % sockets.size())->writeDatagram(d, QHostAddress(base + QStringLiteral("1")), port);
+                ++envoyes;
+            }
+            qDeleteAll(sockets);
+        });
+        QElapsedTimer minuteur;
+        minuteur.start();
+        const QByteArray attendue = liste.toUtf8();
+        while (minuteur.elapsed() < 3 * attenteMaxMs
+               && tablette->trames().mid(vuesAvant).count(attendue) < 2)
+            QTest::qWait(20);
+        arret = true;
+        inondation.join();
+        qInfo("%d datagrammes envoyés pendant l'inondation", int(envoyes));
+        QVERIFY(tablette->trames().mid(vuesAvant).count(attendue) >= 2);
+        QVERIFY(envoyes > 1000);
+        QVERIFY(etat().adressesIpClients.size() <= InterpreteurUdp::MaxClients);
+        QVERIFY(etat().seriesAcquittees.size() <= InterpreteurUdp::MaxSeriesAcquittees);
+        QVERIFY(!etat().seriesAcquittees.contains(0));
+        QCOMPARE(reponsesEnAttente(), 0);
+        QVERIFY(etat().epreuves == avant);
+    }
+
+    void adresseLocaleChoisie()
+    {
+        auto *locales = enfant<QTableView>(*feuille, "mainTabOptionsUdpAdressesIpTableView");
+        const QModelIndex premiere = locales->model()->index(0, 0);
+        const QString adresse = premiere.data().toString();
+        QTest::mouseClick(locales->viewport(), Qt::LeftButton, {}, locales->visualRect(premiere).center());
+        QCOMPARE(etat().reseauUdpIp, adresse);
+        QLabel *etatBind = enfant<QLabel>(*feuille, "mainTabOptionsUdpEtatLabel");
+        if (adresse.isEmpty())  // no interface running on this machine: an empty row
+            QCOMPARE(etatBind->text(), QStringLiteral("Port non ouvert sur :%1 : adresse locale invalide").arg(net.port));
+        else
+            QCOMPARE(etatBind->text(), QStringLiteral("Ecoute sur %1:%2").arg(adresse).arg(net.port));
     }
 
     void tablesDesAdresses()

@@ -121,14 +121,15 @@ public:
         return true;
     }
 
-    void envoyer(const QByteArray &octets)
+    bool envoyer(const QByteArray &octets)
     {
         if (programme_.isNull()) {
             ecrire(QStringLiteral("ERREUR pas de programme (--programme)"));
-            return;
+            return false;
         }
         const qint64 n = socket_.writeDatagram(octets, programme_, port_);
         ecrire(QStringLiteral("ENVOYE %1").arg(n));
+        return n == octets.size();
     }
 
 private:
@@ -144,10 +145,8 @@ private:
                 decoder(octets);
             if (acquitter_)
                 for (int juge : listesRecues(octets))
-                    if (juges_.isEmpty() || juges_.contains(juge)) {
-                        envoyer("ACQ_" + QByteArray::number(juge));
+                    if ((juges_.isEmpty() || juges_.contains(juge)) && envoyer("ACQ_" + QByteArray::number(juge)))
                         ecrire(QStringLiteral("ACQUITTE %1").arg(juge));
-                    }
         }
     }
 

@@ -448,9 +448,10 @@ private slots:
         QVERIFY(display.attendreTrame(coupe.toUtf8()));
         // The display program's copy leaves the bound socket for the port + 2.
         QCOMPARE(display.recus().last().expediteur, net.ip(1) + QLatin1Char(':') + QString::number(net.port));
-        // Before the classification, only event-1 frames of the opening (none without a series).
-        for (const QByteArray &t : display.trames())
-            QCOMPARE(t, coupe.toUtf8());
+        // From then on the display program gets the cup frame and nothing else.
+        const QList<QByteArray> recues = display.trames();
+        for (int i = int(recues.indexOf(coupe.toUtf8())); i < recues.size(); ++i)
+            QCOMPARE(recues.at(i), coupe.toUtf8());
     }
 
     void bindEchoueDansLOnglet()

@@ -86,6 +86,7 @@ private slots:
         etat().reseauUdpDisplayActif = true;
         QSignalSpy messages(reseau.get(), &ReseauUdp::udpReceptionMessageSignal);
         QSignalSpy clients(reseau.get(), &ReseauUdp::udpClientsSignal);
+        QSignalSpy recus(reseau.get(), &ReseauUdp::udpTrameRecueSignal);
         TabletteTest tablette(net.ip(2), net.port, net.ip(1));
         QVERIFY(tablette.pret());
         TabletteTest display(net.ip(1), quint16(net.port + 2), QString());
@@ -106,9 +107,8 @@ private slots:
 
         // A known tablet again: no second message, no second entry.
         tablette.commande(QStringLiteral("texte bonjour"));
-        QVERIFY(tablette.attendreEnvois(2));
-        QTRY_COMPARE_WITH_TIMEOUT(clients.size(), 1, attenteMaxMs);
-        QTest::qWait(50);
+        QTRY_COMPARE_WITH_TIMEOUT(recus.size(), 2, attenteMaxMs);
+        QCOMPARE(clients.size(), 1);
         QCOMPARE(messages.size(), 1);
         QCOMPARE(etat().adressesIpClients, QStringList{net.ip(2)});
     }
@@ -193,12 +193,13 @@ private slots:
         etat().epreuveCourante = 2;  // chronometer commands are read in a flight event
         QSignalSpy recus(reseau.get(), &ReseauUdp::udpTrameRecueSignal);
         // Each turn of the event loop ticks once: the receive path must let it turn between two
-        // datagrams.
-        std::atomic<bool> finEnvoi{false};
+        // datagrams while they keep coming.
+        std::atomic<bool> arret{false};
+        std::atomic<int> envoyes{0};
         int toursPendantInondation = 0;
         QTimer tour;
         connect(&tour, &QTimer::timeout, [&] {
-            if (!recus.isEmpty() && !finEnvoi)
+            if (!recus.isEmpty())
                 ++toursPendantInondation;
         });
         tour.start(0);
@@ -218,27 +219,28 @@ private slots:
             QByteArray bruit(65507, '\0');
             for (int i = 0; i < bruit.size(); ++i)
                 bruit[i] = char((i * 2654435761u) >> 13);
-            const QByteArray contenus[] = {bruit, bruit.left(1200), "ACQ_" + QByteArray::number(1 << 30),
-                                           "<CHRONO_START_faux>", QByteArray(65507, ';'), "ACQ_-77"};
-            for (int i = 0; i < 40000 && !sockets.isEmpty(); ++i) {
-                QByteArray d = contenus[i % 6];
-                if (i % 6 == 2)
-                    d = "ACQ_" + QByteArray::number(i);
+            const QByteArray contenus[] = {bruit, bruit.left(1200), QByteArray(), "<CHRONO_START_faux>",
+                                           QByteArray(65507, ';'), "ACQ_-77"};
+            for (int i = 0; !arret && !sockets.isEmpty(); ++i) {
+                const QByteArray d = i % 6 == 2 ? "ACQ_" + QByteArray::number(i) : contenus[i % 6];
                 sockets.at(i % sockets.size())->writeDatagram(d, QHostAddress(base + QStringLiteral("1")), port);
+                ++envoyes;
                 if (i % 64 == 0)
                     std::this_thread::yield();
             }
             qDeleteAll(sockets);
-            finEnvoi = true;
         });
-        while (!finEnvoi)
+        QElapsedTimer minuteur;
+        minuteur.start();
+        while ((toursPendantInondation < 200 || envoyes < 20000) && minuteur.elapsed() < attenteMaxMs)
             QTest::qWait(5);
+        arret = true;
         expediteur.join();
-        QTest::qWait(200);
 
-        qInfo("%d datagrammes lus, %d tours de boucle pendant l'inondation", int(recus.size()), toursPendantInondation);
+        qInfo("%d datagrammes envoyés, %d lus, %d tours de boucle pendant l'inondation", int(envoyes),
+              int(recus.size()), toursPendantInondation);
         QVERIFY(recus.size() > 0);
-        QVERIFY2(toursPendantInondation > 10, qPrintable(QStringLiteral("%1 tours").arg(toursPendantInondation)));
+        QVERIFY2(toursPendantInondation >= 200, qPrintable(QStringLiteral("%1 tours").arg(toursPendantInondation)));
         QVERIFY(etat().adressesIpClients.size() <= InterpreteurUdp::MaxClients);
         QVERIFY(etat().seriesAcquittees.size() <= InterpreteurUdp::MaxSeriesAcquittees);
         QVERIFY(etat().acquittementsNotations.size() <= InterpreteurUdp::MaxAcquittementsNotations);

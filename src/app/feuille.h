@@ -226,7 +226,35 @@ public slots:
     void mainTabEpreuveFinMediaPlayerStatusChangedSlot(int status);
 
     // Tablets and the display program over UDP (src/network)
-
+    void udpEpreuve1EmissionTrameUdpSlot();
+    void udpEpreuve2a5EmissionTrameUdpSlot();
+    void udpWinSeriesEmissionTrameUdpSlot();
+    void udpWinCoupeEmissionTrameUdpSlot();
+    void mainTabOptionsUdpParametrageSlot();
+    void mainTabOptionsUdpPortLineEditSlot();
+    void mainTabOptionsUdpActifCheckBoxSlot();
+    void mainTabOptionsUdpDisplayCheckBoxSlot();
+    void mainTabOptionsUdpAdressesIpTableViewClickSlot(const QModelIndex &modelIndex);
+    void mainTabOptionsUdpEmissionSerie0UdpSlot();
+    void mainTabOptionsUdpEmissionSerie1UdpSlot();
+    void mainTabOptionsUdpEmissionSerie2UdpSlot();
+    void mainTabOptionsUdpEmissionSerie3UdpSlot();
+    void mainTabOptionsUdpEmissionSerie4UdpSlot();
+    void mainTabOptionsUdpEmissionSerie5UdpSlot();
+    void mainTabOptionsUdpEmissionSerie6UdpSlot();
+    void mainTabOptionsUdpEmissionSerie7UdpSlot();
+    void mainTabOptionsUdpEmissionSerie8UdpSlot();
+    void mainTabOptionsUdpEmissionSerie9UdpSlot();
+    void udpReceptionNotationSlot();
+    void udpEpreuvesReceptionChronoStartSlot();
+    void udpEpreuvesReceptionChronoStopSlot();
+    void udpEpreuvesReceptionChronoResetSlot();
+    void udpReceptionMessageSlot(QString message);
+    // The judge button of a tablet that acknowledged its list (red) or returned its marks (green).
+    void udpReceptionJugeSlot(int juge, bool notesRecues);
+    // The send and receive pictures back to idle after their blink.
+    void emissionTrameUdpTriangleVertSlot();
+    void receptionTrameUdpTriangleRougeSlot();
 
     // Preparation page (src/competition)
     void mainTabEpreuvesTriConserverSeriesToolButtonSlot();
@@ -267,6 +295,13 @@ private:
     void connecterImpression();     // src/printing/feuille_impression.cpp
     void initialiserModbus();       // src/modbus/feuille_modbus.cpp
     void initialiserReseau();       // src/network/feuille_reseau.cpp
+    // The network's share of the clock's second: the frame of the second and the green lamp.
+    void reseauSeconde();
+    void remplirTableClients();
+    void afficherEtatBind(bool lie);
+    void restaurerTexteJuge(int juge);
+    // Puts the datagram of the second in trameUdp and starts its send; the judges listed blink.
+    void publierSeconde(const QString &trame, const QString &reponse, const QList<int> &juges);
     void initialiserAudio();        // src/audio/feuille_audio.cpp
 
     // Shared helpers (src/app/feuille.cpp)

@@ -88,6 +88,7 @@ int executerFenetrePrincipale(const OptionsLancement &options)
 void Feuille::mainHorlogeSlot()
 {
     ui->mainHorlogeLabel->setText(Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm:ss")));
+    reseauSeconde();
 }
 
 void Feuille::mainHorlogeOkSlot() { ui->mainTabOptionsUdpLedVerteLabel->hide(); }
@@ -154,12 +155,16 @@ void Feuille::appliquerParametres(const Parametres &p)
     ui->mainTabModbusAfficherTramesCheckBox->setChecked(p.afficherTrames);
     ui->mainTabModbusAfficherTramesErreurCheckBox->setChecked(p.afficherErreurs);
 
-    e.reseauUdpIp = p.reseauUdpIp;
-    e.reseauUdpPort = p.reseauUdpPort;
+    {
+        // "Charger" may come while the sending thread copies these.
+        std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
+        e.reseauUdpIp = p.reseauUdpIp;
+        e.reseauUdpPort = p.reseauUdpPort;
+        e.reseauUdpDisplayActif = p.reseauUdpDisplayActif;
+    }
     ui->mainTabOptionsUdpPasswordLineEdit->setText(p.motDePasse);
     e.reseauUdpActif = p.reseauUdpActif;
     ui->mainTabOptionsUdpActifCheckBox->setChecked(p.reseauUdpActif);
-    e.reseauUdpDisplayActif = p.reseauUdpDisplayActif;
     ui->mainTabOptionsUdpDisplayCheckBox->setChecked(p.reseauUdpDisplayActif);
 }
 

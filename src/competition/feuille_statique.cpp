@@ -127,7 +127,8 @@ void Feuille::mainTabEpreuve1JugeToolButtonSlot()
     e.serieCourante = juge;
     bouton->setStyleSheet(styleJugeRepos + styleJugeCoche + styleJugeDesactive);
     // The judge counts as not acknowledged again: his list goes to his tablet until it answers.
-    e.seriesAcquittees.removeOne(juge);
+    // Every entry goes: an acknowledgement then marks may have recorded him twice.
+    e.seriesAcquittees.removeAll(juge);
     Serie *serie = serieStatique();
     if (!ui->mainTabOptionsSimulationCheckBox->isChecked() || !serie)
         return;

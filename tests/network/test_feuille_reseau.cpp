@@ -1,0 +1,583 @@
+// The tablets through the main window: its real socket, its sending thread and its one-second
+// clock, with the tablet stand-in as the peer on loopback.
+#include "commun/coupe_de_test.h"
+#include "commun/environnement_test_gui.h"
+#include "commun/horloge_manuelle.h"
+#include "app/boite_question.h"
+#include "app/feuille.h"
+#include "data/chemins.h"
+#include "data/etat.h"
+#include "data/fichier_coupe.h"
+#include "network/interpreteur_udp.h"
+#include "network/tablette_test.h"
+#include "settings/parametres.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QToolButton>
+#include <QTreeView>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace {
+// The frames written out field by field, apart from the program's builders.
+QString champs(const QStringList &valeurs)
+{
+    QString t;
+    for (const QString &v : valeurs)
+        t += v + QLatin1Char(';');
+    return t;
+}
+
+QString seriesAttendues(const QString &ecoule, const QString &restant)
+{
+    const EtatCoupe &e = etat();
+    QString t = champs({QStringLiteral("<SERIES>"), QString::number(e.epreuveCourante), QString::number(e.serieCourante),
+                        e.decollageDonne ? QStringLiteral("1") : QStringLiteral("0"), ecoule, restant});
+    const QVector<Serie> &series = e.epreuves.at(e.epreuveCourante).series;
+    for (int s = 0; s < series.size(); ++s) {
+        t += champs({QStringLiteral("<%1>").arg(s), QString::number(e.epreuveCourante),
+                     series[s].SerieTerminee ? QStringLiteral("1") : QStringLiteral("0")});
+        for (const Evaluation &ev : series[s].evaluations)
+            t += champs({QString::number(ev.Orvik), ev.Nom, ev.Prenom, ev.Club, QString::number(ev.TotalPts),
+                         ev.EtatDeVol ? QStringLiteral("1") : QStringLiteral("0")});
+        t += QStringLiteral("</%1>;").arg(s);
+    }
+    return t + QStringLiteral("</SERIES>;");
+}
+
+QString listeJuge(int j)
+{
+    QString t = QStringLiteral("<%1>;").arg(j + 1);
+    for (const Evaluation &ev : etat().epreuves[0].series[j].evaluations)
+        t += champs({QString::number(ev.Orvik), ev.Nom, ev.Prenom});
+    return t + QStringLiteral("</%1>;").arg(j + 1);
+}
+
+const QString rouge = QStringLiteral("stop: 0 #FFC0C0, stop: 1.0 #FF0000");
+const QString vert = QStringLiteral("stop: 0 #E0FFE0, stop: 1.0 #00FF00");
+}  // namespace
+
+class TestFeuilleReseau : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> documents;
+    std::unique_ptr<HorlogeManuelleInstallee> horloge;
+    std::unique_ptr<Feuille> feuille;
+    std::unique_ptr<TabletteTest> tablette;
+    ReseauDeTest net;
+
+    QToolButton *bouton(const char *nom) { return enfant<QToolButton>(*feuille, nom); }
+    QToolButton *juge(int j)
+    {
+        return enfant<QToolButton>(*feuille, qPrintable(QStringLiteral("mainTabEpreuve1Juge%1ToolButton").arg(j)));
+    }
+    QLabel *lampe() { return enfant<QLabel>(*feuille, "mainTabOptionsUdpLedVerteLabel"); }
+    QString label(const char *nom) { return enfant<QLabel>(*feuille, nom)->text(); }
+    QString ecoule() { return label("mainTabEpreuvesChronoEcouleLabel"); }
+    QString restant() { return label("mainTabEpreuvesChronoRestantLabel"); }
+    QString information() { return label("mainTabEpreuvesInfoLabel"); }
+    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
+    QModelIndex itemSerie(int e, int s)
+    {
+        QAbstractItemModel *m = arbre()->model();
+        return m->index(s, 0, m->index(e, 0, m->index(1, 0)));
+    }
+    void ouvrir(const QModelIndex &index)
+    {
+        arbre()->setCurrentIndex(index);
+        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
+    }
+    // One second of the clock, without waiting for it (the real one ticks as well).
+    void seconde() { feuille->mainHorlogeSlot(); }
+    // Seconds go by until the tablet has a frame equal to `attendue`.
+    bool recoit(TabletteTest &t, const QString &attendue)
+    {
+        const QByteArray octets = attendue.toUtf8();
+        seconde();
+        return t.attendre([&](const QByteArray &recue) { return recue == octets; });
+    }
+    int reponsesEnAttente()
+    {
+        std::lock_guard<VerrouReseau> verrou(etat().mutexTrameUdp);
+        return etat().acquittementsNotations.size();
+    }
+    // A datagram that leaves a visible trace, so that the ones sent before it are known handled
+    // (datagrams from one sender arrive in order on loopback).
+    void temoin(int j)
+    {
+        tablette->commande(QStringLiteral("acq %1").arg(j));
+        QTRY_VERIFY_WITH_TIMEOUT(etat().seriesAcquittees.contains(j), attenteMaxMs);
+    }
+    QString fichierNotes(const QList<QStringList> &lignes)
+    {
+        const QString chemin = documents->filePath(QStringLiteral("notes.txt"));
+        QFile f(chemin);
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        f.write("# Orvik;Nom;Prénom;Total;11 critères\n");
+        for (const QStringList &l : lignes)
+            f.write(l.join(QLatin1Char(';')).toUtf8() + '\n');
+        return chemin;
+    }
+    QStringList ligneNotes(const Evaluation &ev, int critere)
+    {
+        QStringList l{QString::number(ev.Orvik), ev.Nom, ev.Prenom, QString::number(critere * 11)};
+        for (int k = 0; k < 11; ++k)
+            l << QString::number(critere);
+        return l;
+    }
+    void ouvrirVol(int epreuve)
+    {
+        EtatCoupe &e = etat();
+        e.epreuves[epreuve].series = e.epreuves[1].series;
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        arbre()->expandAll();
+        ouvrir(itemSerie(epreuve, 0));
+        QCOMPARE(e.epreuveCourante, epreuve);
+        QCOMPARE(e.serieCourante, 0);
+    }
+
+private slots:
+    void init()
+    {
+        documents = std::make_unique<QTemporaryDir>();
+        horloge = std::make_unique<HorlogeManuelleInstallee>();
+        preparerCoupeDeTest(*documents);
+        net = ReseauDeTest::choisir();
+        const QString dossier = etat().dossierCoupe;
+        creerDossiersCoupe(dossier);
+        Parametres p;
+        p.reseauUdpIp = net.ip(1);
+        p.reseauUdpPort = QString::number(net.port);
+        p.reseauUdpActif = true;
+        p.motDePasse = QStringLiteral("8062");
+        QVERIFY(ecrireParametres(fichierParametres(dossier), p));
+        etat().fichierCoupe = dossier + QStringLiteral("/Coupe.xml");
+        feuille = std::make_unique<Feuille>();
+        feuille->show();
+        const char *noms[] = {"LAMBERT", "ARNAUD", "DUMAS", "BERGER", "COLIN", "FAURE",
+                              "GIRARD", "HENRY", "IBERT", "JOLY", "KLEIN", "MOREL"};
+        for (int i = 0; i < 12; ++i) {
+            Participant p;
+            p.Orvik = 101 + i;
+            p.Nom = QString::fromLatin1(noms[i]);
+            p.Prenom = QStringLiteral("Zoé");
+            p.Club = QStringLiteral("Aéro-club");
+            p.Serie = 1 + i / 3;
+            etat().participants << p;
+        }
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        bouton("mainTabSeriesStartToolButton")->click();
+        QCOMPARE(etat().epreuveCourante, 0);
+        QCOMPARE(etat().serieCourante, 0);
+        QCOMPARE(etat().epreuves[0].series.size(), 4);
+        tablette = std::make_unique<TabletteTest>(net.ip(2), net.port, net.ip(1));
+        QVERIFY(tablette->pret());
+        QTRY_VERIFY_WITH_TIMEOUT(etat().adressesIpClients.contains(net.ip(2)), attenteMaxMs);
+        QCOMPARE(information(), QStringLiteral("> [%1] connecté").arg(net.ip(2)));
+    }
+    void cleanup()
+    {
+        tablette.reset();
+        feuille.reset();
+        horloge.reset();
+    }
+
+    void listesDesJugesEnAttente()
+    {
+        juge(0)->setChecked(true);
+        juge(2)->setChecked(true);
+        const QString attendue = QStringLiteral("<EPREUVE1>;") + listeJuge(0) + listeJuge(2)
+                                 + QStringLiteral("</EPREUVE1>;") + seriesAttendues(ecoule(), restant());
+        QVERIFY(attendue.startsWith(QStringLiteral("<EPREUVE1>;<1>;102;ARNAUD;Zoé;")));
+        seconde();
+        QCOMPARE(juge(0)->text(), QStringLiteral("Juge\n "));
+        QCOMPARE(juge(1)->text(), QStringLiteral("Juge\n2"));
+        QCOMPARE(juge(2)->text(), QStringLiteral("Juge\n "));
+        QVERIFY(!lampe()->isHidden());
+        QVERIFY(recoit(*tablette, attendue));
+        QTRY_VERIFY_WITH_TIMEOUT(lampe()->isHidden(), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(juge(0)->text(), QStringLiteral("Juge\n1"), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(juge(2)->text(), QStringLiteral("Juge\n3"), attenteMaxMs);
+
+        // No judge checked: the tags with nothing between.
+        juge(0)->setChecked(false);
+        juge(2)->setChecked(false);
+        QVERIFY(recoit(*tablette, QStringLiteral("<EPREUVE1>;</EPREUVE1>;") + seriesAttendues(ecoule(), restant())));
+    }
+
+    void acquittementPuisNotesPuisClic()
+    {
+        juge(0)->setChecked(true);
+        juge(2)->setChecked(true);
+        tablette->commande(QStringLiteral("acq 2"));
+        QTRY_COMPARE_WITH_TIMEOUT(etat().seriesAcquittees, QList<int>{2}, attenteMaxMs);
+        QVERIFY(juge(2)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + rouge));
+        QVERIFY(juge(2)->styleSheet().contains(QStringLiteral("QToolButton:checked { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #FFFFE0, stop: 1.0 #FFFF00)")));
+        // The acknowledged list is no longer sent.
+        QVERIFY(recoit(*tablette, QStringLiteral("<EPREUVE1>;") + listeJuge(0) + QStringLiteral("</EPREUVE1>;")
+                                      + seriesAttendues(ecoule(), restant())));
+        tablette->commande(QStringLiteral("acq 2"));
+        temoin(7);
+        QCOMPARE(etat().seriesAcquittees, (QList<int>{2, 7}));
+
+        // Marks of the same judge.
+        QList<QStringList> lignes;
+        for (const Evaluation &ev : etat().epreuves[0].series[2].evaluations)
+            lignes << ligneNotes(ev, 1);
+        tablette->commande(QStringLiteral("notes 2 ") + fichierNotes(lignes));
+        QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves[0].series[2].SerieTerminee, attenteMaxMs);
+        QVERIFY(etat().seriesAcquittees.contains(2));
+
+        // The operator sends the list again: one click, and the judge is out of the list entirely.
+        juge(2)->setChecked(false);
+        juge(2)->click();
+        QVERIFY(juge(2)->isChecked());
+        QVERIFY(!etat().seriesAcquittees.contains(2));
+        QCOMPARE(etat().serieCourante, 2);
+        // The three answers go first, then the lists, judge 3's among them.
+        const QString listes = QStringLiteral("<EPREUVE1>;") + listeJuge(0) + listeJuge(2) + QStringLiteral("</EPREUVE1>;")
+                               + seriesAttendues(ecoule(), restant());
+        QVERIFY(recoit(*tablette, listes));
+    }
+
+    void notesEnregistreesRepondues()
+    {
+        const QVector<Evaluation> avant = etat().epreuves[0].series[2].evaluations;
+        QCOMPARE(avant.size(), 3);
+        tablette->commande(QStringLiteral("notes 2 ")
+                           + fichierNotes({ligneNotes(avant[0], 1), ligneNotes(avant[1], 2), ligneNotes(avant[2], 0)}));
+        QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves[0].series[2].SerieTerminee, attenteMaxMs);
+        const int vuesAvant = tablette->trames().size();
+        QCOMPARE(etat().serieCourante, 2);
+        QCOMPARE(etat().seriesAcquittees, QList<int>{2});
+        QVERIFY(juge(2)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
+        QVERIFY(juge(2)->styleSheet().contains(QStringLiteral("QToolButton:checked { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
+        const Serie serie = etat().epreuves[0].series[2];
+        // Reordered by points: the competitor marked 2 everywhere leads with 22.
+        QCOMPARE(serie.evaluations[0].Orvik, avant[1].Orvik);
+        QCOMPARE(serie.evaluations[0].TotalPts, 22);
+        QCOMPARE(serie.evaluations[0].Critere11, 2);
+        QCOMPARE(information(), QStringLiteral("> Fichier enregistré ..."));
+        CoupeLue lue;
+        QCOMPARE(lireFichierCoupe(etat().fichierCoupe, lue), ResultatLecture::Lu);
+        QVERIFY(lue.epreuves[0].series[2] == serie);
+        QCOMPARE(QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files).size(), 1);
+
+        // Three answers, each with the series frame, one a second, then the lists again.
+        const QString series = seriesAttendues(ecoule(), restant());
+        const QByteArray reponse = (QStringLiteral("NOTATIONS_ACQ_3") + series).toUtf8();
+        QVERIFY(recoit(*tablette, QStringLiteral("<EPREUVE1>;</EPREUVE1>;") + series));
+        QList<QByteArray> apres = tablette->trames().mid(vuesAvant);
+        QCOMPARE(apres.count(reponse), 3);
+        for (const QByteArray &t : apres)
+            QVERIFY2(t == reponse || t.startsWith("<EPREUVE1>;"), t.left(60).constData());
+        const int derniereReponse = apres.lastIndexOf(reponse);
+        for (int i = 0; i < derniereReponse; ++i)
+            QVERIFY(apres.at(i) == reponse || !apres.at(i).contains("<SERIES>;0;2;"));
+        QCOMPARE(reponsesEnAttente(), 0);
+    }
+
+    void reponsesGardeesSansSerie()
+    {
+        {
+            std::lock_guard<VerrouReseau> verrou(etat().mutexTrameUdp);
+            etat().acquittementsNotations = QStringList(QStringLiteral("NOTATIONS_ACQ_2")) << QStringLiteral("NOTATIONS_ACQ_2");
+        }
+        etat().serieCourante = -1;
+        for (int i = 0; i < 3; ++i)
+            seconde();
+        QTest::qWait(100);
+        QCOMPARE(reponsesEnAttente(), 2);
+        etat().serieCourante = 0;
+        const QByteArray reponse = (QStringLiteral("NOTATIONS_ACQ_2") + seriesAttendues(ecoule(), restant())).toUtf8();
+        QVERIFY(recoit(*tablette, QStringLiteral("<EPREUVE1>;</EPREUVE1>;") + seriesAttendues(ecoule(), restant())));
+        QCOMPARE(tablette->trames().count(reponse), 2);
+        for (const QByteArray &t : tablette->trames())
+            QVERIFY2(!t.startsWith("<EPREUVE1>;") || t.contains("<SERIES>;0;0;"), t.left(60).constData());
+    }
+
+    void notesRefusees_data()
+    {
+        QTest::addColumn<QString>("datagramme");
+        QTest::addColumn<bool>("terminee");
+        QTest::addColumn<QString>("message");
+        const QString entree = QStringLiteral("101;A;B;5;1;1;1;1;1;0;0;0;0;0;0;");
+        QTest::addRow("sans fin") << QStringLiteral("<NOTATION_0>;") + entree << false << QStringLiteral("[témoin]");
+        QTest::addRow("15 champs en tout") << QStringLiteral("<NOTATION_0>;101;A;B;5;1;1;1;1;1;0;0;0;0;</NOTATION>")
+                                           << false << QStringLiteral("[témoin]");
+        QTest::addRow("série absente") << QStringLiteral("<NOTATION_40>;") + entree + QStringLiteral("</NOTATION>;")
+                                       << false << QStringLiteral("14:03 : Réception de la série [40] absente !");
+        QTest::addRow("épreuve terminée") << QStringLiteral("<NOTATION_0>;") + entree + QStringLiteral("</NOTATION>;")
+                                          << true << QStringLiteral("14:03 : Réception de notations !");
+    }
+    void notesRefusees()
+    {
+        QFETCH(QString, datagramme);
+        QFETCH(bool, terminee);
+        QFETCH(QString, message);
+        if (terminee) {
+            for (Serie &s : etat().epreuves[0].series)
+                s.SerieTerminee = true;
+            feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+            QVERIFY(etat().epreuves[0].EpreuveTerminee);
+            etat().serieCourante = 1;
+        }
+        const QVector<Epreuve> avant = etat().epreuves;
+        feuille->udpReceptionMessageSlot(QStringLiteral("[témoin]"));
+        tablette->commande(QStringLiteral("texte ") + datagramme);
+        temoin(9);
+        QCOMPARE(information(), message);
+        QVERIFY(etat().epreuves == avant);
+        QCOMPARE(etat().serieCourante, terminee ? 1 : 0);
+        QCOMPARE(reponsesEnAttente(), 0);
+        QVERIFY(!QFile::exists(etat().fichierCoupe));
+    }
+
+    void chronoDesTablettes()
+    {
+        ouvrirVol(1);
+        // Outside a flight event nothing happens; in event 1 a RESET is ignored.
+        ouvrir(itemSerie(0, 0));
+        feuille->udpReceptionMessageSlot(QStringLiteral("[témoin]"));
+        tablette->commande(QStringLiteral("chrono RESET"));
+        temoin(8);
+        QCOMPARE(information(), QStringLiteral("[témoin]"));
+
+        ouvrir(itemSerie(1, 0));
+        bouton("mainTabEpreuvesDecollageToolButton")->click();
+        QVERIFY(etat().decollageDonne);
+        const QString adresse = net.ip(2);
+        // A STOP while the chronometer is not running: the message, nothing else.
+        tablette->commande(QStringLiteral("chrono STOP"));
+        QTRY_COMPARE_WITH_TIMEOUT(information(), QStringLiteral("> [%1] : STOP chrono").arg(adresse), attenteMaxMs);
+        QVERIFY(!bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
+
+        tablette->commande(QStringLiteral("chrono START =8063"));
+        QTRY_COMPARE_WITH_TIMEOUT(information(), QStringLiteral("> [%1] : START - ERREUR du MdP !").arg(adresse),
+                                  attenteMaxMs);
+        QVERIFY(!bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
+        tablette->commande(QStringLiteral("chrono START"));
+        QTRY_COMPARE_WITH_TIMEOUT(information(), QStringLiteral("> [%1] : START chrono").arg(adresse), attenteMaxMs);
+        QVERIFY(bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
+        QCOMPARE(bouton("mainTabEpreuvesChronoStartToolButton")->text(), QStringLiteral("  STOP"));
+        horloge->avancer(61000);
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01:01"), attenteMaxMs);
+
+        tablette->commande(QStringLiteral("chrono STOP"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bouton("mainTabEpreuvesChronoStartToolButton")->isChecked(), attenteMaxMs);
+        QCOMPARE(etat().chronoEnPause, 1);
+        QCOMPARE(information(), QStringLiteral("> [%1] : STOP chrono").arg(adresse));
+
+        tablette->commande(QStringLiteral("chrono RESET ="));
+        QTRY_COMPARE_WITH_TIMEOUT(information(), QStringLiteral("> [%1] : RESET - ERREUR du MdP !").arg(adresse),
+                                  attenteMaxMs);
+        QCOMPARE(etat().chronoEcoule, qint64(61000));
+        tablette->commande(QStringLiteral("chrono RESET"));
+        QTRY_COMPARE_WITH_TIMEOUT(etat().chronoEcoule, qint64(0), attenteMaxMs);
+        QCOMPARE(information(), QStringLiteral("> [%1] : RESET chrono").arg(adresse));
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("00:00"), attenteMaxMs);
+        QVERIFY(!information().contains(QStringLiteral("8062")));
+    }
+
+    void motDePasseVide()
+    {
+        ouvrirVol(1);
+        bouton("mainTabEpreuvesDecollageToolButton")->click();
+        enfant<QLineEdit>(*feuille, "mainTabOptionsUdpPasswordLineEdit")->clear();
+        tablette->commande(QStringLiteral("chrono START =8062"));
+        QTRY_VERIFY_WITH_TIMEOUT(information().endsWith(QStringLiteral("START - ERREUR du MdP !")), attenteMaxMs);
+        tablette->commande(QStringLiteral("chrono START ="));
+        QTRY_VERIFY_WITH_TIMEOUT(bouton("mainTabEpreuvesChronoStartToolButton")->isChecked(), attenteMaxMs);
+    }
+
+    void epreuveDeVol3()
+    {
+        ouvrirVol(2);
+        bouton("mainTabEpreuvesDecollageToolButton")->click();
+        bouton("mainTabEpreuvesChronoStartToolButton")->click();
+        QVERIFY(bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
+        horloge->avancer(83000);
+        QTRY_COMPARE_WITH_TIMEOUT(ecoule(), QStringLiteral("01:23"), attenteMaxMs);
+        Evaluation &ev = etat().epreuves[2].series[0].evaluations[1];
+        ev.TotalPts = 135;
+        ev.Baguettes = 3;
+        ev.LimboEnLooping = 7;
+        QString vol = QStringLiteral("<EPREUVE>;2;1;0;1;01:23;03:37;");
+        for (const Evaluation &x : etat().epreuves[2].series[0].evaluations)
+            vol += champs({x.Nom, x.Prenom, QString::number(x.Orvik), QString::number(x.TotalPts),
+                           x.Decollage ? QStringLiteral("1") : QStringLiteral("0"), QString::number(x.TouchAndGo),
+                           QString::number(x.Baguettes), QString::number(x.Pylones), QString::number(x.Coupes),
+                           QString::number(x.LimboEnVol), QString::number(x.LimboEnLooping)});
+        QVERIFY(vol.contains(QStringLiteral(";135;0;0;3;0;0;0;7;")));
+        QVERIFY(recoit(*tablette, vol + QStringLiteral("</EPREUVE>;") + seriesAttendues(QStringLiteral("01:23"),
+                                                                                        QStringLiteral("03:37"))));
+    }
+
+    void coupeEtProgrammeDAffichage()
+    {
+        TabletteTest display(net.ip(1), quint16(net.port + 2), QString());
+        QVERIFY(display.pret());
+        enfant<QCheckBox>(*feuille, "mainTabOptionsUdpDisplayCheckBox")->click();
+        QVERIFY(etat().reseauUdpDisplayActif);
+        etat().epreuveCourante = -1;
+        etat().serieCourante = -1;
+        // No classification yet: nothing leaves, the lamp blinks all the same.
+        etat().classementGeneral.clear();
+        seconde();
+        QVERIFY(!lampe()->isHidden());
+        for (int i = 0; i < 2; ++i)
+            seconde();
+
+        ClassementGeneral premier, second;
+        premier.Orvik = 104;
+        premier.TotalPts = 180;
+        premier.Classement = QStringLiteral("1 ex aequo");
+        premier.Nom = QStringLiteral("BERGER");
+        premier.Prenom = QStringLiteral("Zoé");
+        second = premier;
+        second.Orvik = 102;
+        second.Nom = QStringLiteral("ARNAUD");
+        etat().classementGeneral = {premier, second};
+        const QString coupe = QStringLiteral("<COUPE>;") + etat().lieuCourse
+                              + QStringLiteral(";104;180;1 ex aequo;BERGER;Zoé;102;180;1 ex aequo;ARNAUD;Zoé;</COUPE>;");
+        QVERIFY(recoit(*tablette, coupe));
+        QVERIFY(display.attendreTrame(coupe.toUtf8()));
+        // The display program's copy leaves the bound socket for the port + 2.
+        QCOMPARE(display.recus().last().expediteur, net.ip(1) + QLatin1Char(':') + QString::number(net.port));
+        // From then on the display program gets the cup frame and nothing else.
+        const QList<QByteArray> recues = display.trames();
+        for (int i = int(recues.indexOf(coupe.toUtf8())); i < recues.size(); ++i)
+            QCOMPARE(recues.at(i), coupe.toUtf8());
+    }
+
+    void bindEchoueDansLOnglet()
+    {
+        QLabel *etatBind = enfant<QLabel>(*feuille, "mainTabOptionsUdpEtatLabel");
+        QVERIFY(etatBind->text().startsWith(QStringLiteral("Ecoute sur ")));
+        QVERIFY(enfant<QGroupBox>(*feuille, "mainTabOptionsUdpGroupBox")->isAncestorOf(etatBind));
+        QUdpSocket occupant;
+        QVERIFY(occupant.bind(QHostAddress(net.ip(1)), quint16(net.port + 1)));
+        enfant<QLineEdit>(*feuille, "mainTabOptionsUdpPortLineEdit")->setText(QString::number(net.port + 1));
+        QCOMPARE(etat().reseauUdpPort, QString::number(net.port + 1));
+        auto *actif = enfant<QCheckBox>(*feuille, "mainTabOptionsUdpActifCheckBox");
+        actif->click();
+        QVERIFY(!etat().reseauUdpActif);
+        QVERIFY(etatBind->text().isEmpty());
+        actif->click();
+        QVERIFY(etat().reseauUdpActif);
+        QVERIFY2(etatBind->text().startsWith(QStringLiteral("Port non ouvert sur %1:%2 : ").arg(net.ip(1)).arg(net.port + 1)),
+                 qPrintable(etatBind->text()));
+        occupant.close();
+        actif->click();
+        actif->click();
+        QVERIFY(etatBind->text().startsWith(QStringLiteral("Ecoute sur ")));
+    }
+
+    void tabletteQuiAcquitteSesListes()
+    {
+        // The rehearsal stand-in that acknowledges judge 2's list (index 1) by itself.
+        TabletteTest juge2(net.ip(3), net.port, net.ip(1), {QStringLiteral("--acquitter"), QStringLiteral("--juge"),
+                                                             QStringLiteral("1")});
+        QVERIFY(juge2.pret());
+        juge(0)->setChecked(true);
+        juge(1)->setChecked(true);
+        seconde();
+        QTRY_COMPARE_WITH_TIMEOUT(etat().seriesAcquittees, QList<int>{1}, attenteMaxMs);
+        QVERIFY(juge(1)->styleSheet().contains(rouge));
+        QVERIFY(recoit(juge2, QStringLiteral("<EPREUVE1>;") + listeJuge(0) + QStringLiteral("</EPREUVE1>;")
+                                  + seriesAttendues(ecoule(), restant())));
+    }
+
+    void inondationSansFigerLaFenetre()
+    {
+        juge(0)->setChecked(true);
+        const QVector<Epreuve> avant = etat().epreuves;
+        const QString liste = QStringLiteral("<EPREUVE1>;") + listeJuge(0) + QStringLiteral("</EPREUVE1>;")
+                              + seriesAttendues(ecoule(), restant());
+        const int vuesAvant = tablette->trames().size();
+        std::atomic<bool> arret{false};
+        std::atomic<int> envoyes{0};
+        const QString base = net.base;
+        const quint16 port = net.port;
+        // Tens of thousands of datagrams a second from 200 loopback addresses, until the
+        // window's own clock has sent the judge's list twice through it.
+        std::thread inondation([&] {
+            QList<QUdpSocket *> sockets;
+            for (int h = 20; h < 220; ++h) {
+                auto *socket = new QUdpSocket;
+                if (socket->bind(QHostAddress(base + QString::number(h)), 0))
+                    sockets << socket;
+                else
+                    delete socket;
+            }
+            QByteArray bruit(65507, '\0');
+            for (int i = 0; i < bruit.size(); ++i)
+                bruit[i] = char((i * 2654435761u) >> 11);
+            for (int i = 0; !arret && !sockets.isEmpty(); ++i) {
+                QByteArray d;
+                switch (i % 5) {
+                case 0: d = bruit; break;
+                case 1: d = bruit.left(300); break;
+                case 2: d = "ACQ_" + QByteArray::number(qint64(i) * 7919); break;
+                case 3: d = "<CHRONO_START_" + QByteArray::number(i) + ">"; break;
+                default: d = "<NOTATION_" + QByteArray::number(i) + ">;1;2;3;"; break;
+                }
+                sockets.at(i % sockets.size())->writeDatagram(d, QHostAddress(base + QStringLiteral("1")), port);
+                ++envoyes;
+            }
+            qDeleteAll(sockets);
+        });
+        QElapsedTimer minuteur;
+        minuteur.start();
+        const QByteArray attendue = liste.toUtf8();
+        while (minuteur.elapsed() < 3 * attenteMaxMs
+               && tablette->trames().mid(vuesAvant).count(attendue) < 2)
+            QTest::qWait(20);
+        arret = true;
+        inondation.join();
+        qInfo("%d datagrammes envoyés pendant l'inondation", int(envoyes));
+        QVERIFY(tablette->trames().mid(vuesAvant).count(attendue) >= 2);
+        QVERIFY(envoyes > 1000);
+        QVERIFY(etat().adressesIpClients.size() <= InterpreteurUdp::MaxClients);
+        QVERIFY(etat().seriesAcquittees.size() <= InterpreteurUdp::MaxSeriesAcquittees);
+        QVERIFY(!etat().seriesAcquittees.contains(0));
+        QCOMPARE(reponsesEnAttente(), 0);
+        QVERIFY(etat().epreuves == avant);
+    }
+
+    void adresseLocaleChoisie()
+    {
+        auto *locales = enfant<QTableView>(*feuille, "mainTabOptionsUdpAdressesIpTableView");
+        const QModelIndex premiere = locales->model()->index(0, 0);
+        const QString adresse = premiere.data().toString();
+        QTest::mouseClick(locales->viewport(), Qt::LeftButton, {}, locales->visualRect(premiere).center());
+        QCOMPARE(etat().reseauUdpIp, adresse);
+        QLabel *etatBind = enfant<QLabel>(*feuille, "mainTabOptionsUdpEtatLabel");
+        if (adresse.isEmpty())  // no interface running on this machine: an empty row
+            QCOMPARE(etatBind->text(), QStringLiteral("Port non ouvert sur :%1 : adresse locale invalide").arg(net.port));
+        else
+            QCOMPARE(etatBind->text(), QStringLiteral("Ecoute sur %1:%2").arg(adresse).arg(net.port));
+    }
+
+    void tablesDesAdresses()
+    {
+        auto *locales = enfant<QTableView>(*feuille, "mainTabOptionsUdpAdressesIpTableView");
+        QVERIFY(locales->model()->rowCount() >= 3);
+        for (int ligne = 0; ligne < locales->model()->rowCount(); ++ligne)
+            QVERIFY(!locales->model()->index(ligne, 0).data().toString().startsWith(QStringLiteral("127.")));
+        auto *clients = enfant<QTableView>(*feuille, "mainTabOptionsUdpClientsAdressesIpTableView");
+        QCOMPARE(clients->model()->rowCount(), 4);
+        QCOMPARE(clients->model()->index(0, 0).data().toString(), net.ip(2));
+        TabletteTest autre(net.ip(3), net.port, net.ip(1));
+        QVERIFY(autre.pret());
+        QTRY_COMPARE_WITH_TIMEOUT(clients->model()->index(1, 0).data().toString(), net.ip(3), attenteMaxMs);
+        QCOMPARE(information(), QStringLiteral("> [%1] connecté").arg(net.ip(3)));
+    }
+};
+
+ORVIK_TEST_MAIN_GUI(TestFeuilleReseau)
+#include "test_feuille_reseau.moc"

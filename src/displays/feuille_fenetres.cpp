@@ -56,7 +56,12 @@ void Feuille::basculerFenetre(int fenetre)
     QToolButton *bouton = boutonFenetre(fenetre);
     FenetreEcran *w = fenetres->toutes()[size_t(fenetre)];
     if (bouton->isChecked()) {
-        w->setGeometry(placementFenetre(w->info(), w->size(), bureauActuel()));
+        const FenetreInfo &f = w->info();
+        const QRect place = placementFenetre(f, w->size(), bureauActuel());
+        w->setGeometry(place);
+        // A stored placement is the frame's position, as x() and y() give it.
+        if (place == QRect(f.X, f.Y, f.L, f.H))
+            w->move(f.X, f.Y);
         if (fenetre == Coupe)
             calculClassementGeneral();
         w->show();

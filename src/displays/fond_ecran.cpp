@@ -20,3 +20,15 @@ const QPixmap &FondMisALEchelle::pourHauteur(int hauteur)
         image_ = fondEcran().scaledToHeight(qMax(1, hauteur), Qt::FastTransformation);
     return image_;
 }
+
+qreal echelleQuiTient(qreal largeur, qreal hauteur, const std::function<QSize(qreal largeur, qreal hauteur)> &etendue)
+{
+    qreal echelle = 1;
+    while (echelle > 0.3) {
+        const QSize atteinte = etendue(largeur / echelle, hauteur / echelle);
+        if (atteinte.width() <= largeur / echelle && atteinte.height() <= hauteur / echelle)
+            break;
+        echelle *= 0.95;
+    }
+    return echelle;
+}

@@ -1,6 +1,8 @@
 #pragma once
-// The background picture of the series and cup screens.
+// The background picture of the series and cup screens, and the scale of their drawings.
 #include <QPixmap>
+#include <QSize>
+#include <functional>
 
 // ":/icones/fond.png" under a dark veil: the screens' texts are light colours and must stand
 // out from a light sky. Loaded once.
@@ -14,3 +16,8 @@ public:
 private:
     QPixmap image_;
 };
+
+// Scale at which a layout fits a view of largeur x hauteur: 1 when it fits as it is, else
+// the largest of 0.95^k (down to a floor) at which the layout made on the view's size divided
+// by the scale ends inside it. `etendue` lays out on a size and gives the size reached.
+qreal echelleQuiTient(qreal largeur, qreal hauteur, const std::function<QSize(qreal largeur, qreal hauteur)> &etendue);

@@ -27,9 +27,8 @@ void Win4Graphique::affichageClassementFinal()
 {
     const EtatCoupe &e = etat();
     clear();
-    const qreal largeur = ui->graphicsView->width();
-    const qreal hauteur = ui->graphicsView->height();
-    setSceneRect(0, 0, largeur, hauteur);
+    const qreal largeurVue = ui->graphicsView->width();
+    const qreal hauteurVue = ui->graphicsView->height();
 
     QFont badge(QStringLiteral("Arial Black"));
     badge.setPixelSize(16);
@@ -37,39 +36,59 @@ void Win4Graphique::affichageClassementFinal()
     QFont entree(QStringLiteral("Arial"));
     entree.setPixelSize(16 + e.fenetresInfo[3].TailleFonte);
     const QFontMetrics mesure(entree);
+    const QColor bleu(0, 128, 255);
+
+    const QVector<ClassementGeneral> &classement = e.classementGeneral;
+    QVector<int> largeursNoms;
+    largeursNoms.reserve(classement.size());
+    for (const ClassementGeneral &c : classement)
+        largeursNoms << mesure.horizontalAdvance(c.Nom + QLatin1Char(' ') + c.Prenom);
+
+    // Records down and across in columns; `dessiner` false only measures where they end.
+    const auto disposer = [&](qreal hauteur, bool dessiner) {
+        int x = 20;
+        int y = P;
+        int droiteLaPlusLoin = 0;
+        QSize atteinte;
+        for (int i = 0; i < classement.size(); ++i) {
+            const ClassementGeneral &c = classement.at(i);
+            if (dessiner) {
+                const QPolygonF forme({QPointF(x + 8, y + 14 - P), QPointF(x + 48, y + 14 - P),
+                                       QPointF(x + 40, y + P + 4), QPointF(x, y + P + 4)});
+                addPolygon(forme, QPen(bleu), QBrush(bleu));
+                QString rang = c.Classement;
+                rang.remove(QStringLiteral("ex aequo"));
+                QGraphicsSimpleTextItem *texteRang = ajouterTexte(*this, rang, badge, Qt::white, 0, 0);
+                const QRectF cadre = texteRang->boundingRect();
+                texteRang->setPos(x + 23 - cadre.width() / 2, y + 8 - cadre.height() / 2);
+                ajouterTexte(*this, QString::number(c.TotalPts), entree, Qt::white, x + 80, y);
+                ajouterTexte(*this, QString::number(c.Orvik), entree, QColor(255, 240, 128), x + 140, y);
+                ajouterTexte(*this, c.Nom + QLatin1Char(' ') + c.Prenom, entree, Qt::white, x + 200, y);
+            }
+            droiteLaPlusLoin = qMax(droiteLaPlusLoin, x + 200 + largeursNoms.at(i));
+            atteinte = atteinte.expandedTo(QSize(droiteLaPlusLoin, y + qMax(P + 4, mesure.height())));
+            if (i + 1 < classement.size()) {
+                y += 2 * P;
+                if (y + 2 * P > hauteur) {
+                    x = droiteLaPlusLoin + 40;
+                    droiteLaPlusLoin = 0;
+                    y = P;
+                }
+            }
+        }
+        return atteinte;
+    };
+
+    // A classification longer than the screen holds is drawn smaller rather than cut off.
+    const qreal echelle = echelleQuiTient(largeurVue, hauteurVue, [&](qreal, qreal h) { return disposer(h, false); });
+    const qreal largeur = largeurVue / echelle;
+    const qreal hauteur = hauteurVue / echelle;
+    setSceneRect(0, 0, largeur, hauteur);
+    ui->graphicsView->setTransform(QTransform::fromScale(echelle, echelle));
 
     const QPixmap &image = fond.pourHauteur(int(hauteur));
     addPixmap(image)->setPos((largeur - image.width()) * 0.5, 0);
-
-    const QColor bleu(0, 128, 255);
-    int x = 20;
-    int y = P;
-    int droiteLaPlusLoin = 0;
-    const QVector<ClassementGeneral> &classement = e.classementGeneral;
-    for (int i = 0; i < classement.size(); ++i) {
-        const ClassementGeneral &c = classement.at(i);
-        const QPolygonF forme({QPointF(x + 8, y + 14 - P), QPointF(x + 48, y + 14 - P), QPointF(x + 40, y + P + 4),
-                               QPointF(x, y + P + 4)});
-        addPolygon(forme, QPen(bleu), QBrush(bleu));
-        QString rang = c.Classement;
-        rang.remove(QStringLiteral("ex aequo"));
-        QGraphicsSimpleTextItem *texteRang = ajouterTexte(*this, rang, badge, Qt::white, 0, 0);
-        const QRectF cadre = texteRang->boundingRect();
-        texteRang->setPos(x + 23 - cadre.width() / 2, y + 8 - cadre.height() / 2);
-        ajouterTexte(*this, QString::number(c.TotalPts), entree, Qt::white, x + 80, y);
-        ajouterTexte(*this, QString::number(c.Orvik), entree, QColor(255, 240, 128), x + 140, y);
-        const QString nom = c.Nom + QLatin1Char(' ') + c.Prenom;
-        ajouterTexte(*this, nom, entree, Qt::white, x + 200, y);
-        droiteLaPlusLoin = qMax(droiteLaPlusLoin, x + 200 + mesure.horizontalAdvance(nom));
-        if (i + 1 < classement.size()) {
-            y += 2 * P;
-            if (y + 2 * P > hauteur) {
-                x = droiteLaPlusLoin + 40;
-                droiteLaPlusLoin = 0;
-                y = P;
-            }
-        }
-    }
+    disposer(hauteur, true);
 }
 
 Win4::Win4() : FenetreEcran(3), ui(new Ui::win4), titreTimer(new QTimer(this))

@@ -48,6 +48,13 @@ void FenetreEcran::preparer(QAbstractScrollArea *vueCentrale, QLabel *logo)
     vue_ = vueCentrale->viewport();
     vue_->installEventFilter(this);
     logo->setPixmap(image(QStringLiteral("vol_libre")));
+    // A widget under a style sheet takes the application's palette (dark text, white base):
+    // the labels and the view are told the window's colours themselves.
+    QList<QWidget *> enfants{vueCentrale};
+    for (QLabel *label : findChildren<QLabel *>())
+        enfants << label;
+    for (QWidget *enfant : enfants)
+        enfant->setPalette(palette());
 }
 
 void FenetreEcran::ecrireChrono(QLabel *ecoule, QLabel *restant)

@@ -28,7 +28,7 @@ qreal echelleQuiTient(qreal largeur, qreal hauteur, const std::function<QSize(qr
         const QSize atteinte = etendue(largeur / echelle, hauteur / echelle);
         if (atteinte.width() <= largeur / echelle && atteinte.height() <= hauteur / echelle)
             break;
-        echelle *= 0.95;
+        echelle *= 0.98;
     }
     return echelle;
 }

@@ -18,6 +18,6 @@ private:
 };
 
 // Scale at which a layout fits a view of largeur x hauteur: 1 when it fits as it is, else
-// the largest of 0.95^k (down to a floor) at which the layout made on the view's size divided
+// the largest of 0.98^k (down to a floor) at which the layout made on the view's size divided
 // by the scale ends inside it. `etendue` lays out on a size and gives the size reached.
 qreal echelleQuiTient(qreal largeur, qreal hauteur, const std::function<QSize(qreal largeur, qreal hauteur)> &etendue);

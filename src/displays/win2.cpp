@@ -58,7 +58,8 @@ void Win2::miseAJour()
 void Win2::dimensionnerLignes()
 {
     QTableView *table = ui->tableView;
-    const int A = table->height() - hauteurEntete(*table);
+    // Inside the table's frame, so that the last row is not clipped by it.
+    const int A = table->height() - 2 * table->frameWidth() - hauteurEntete(*table);
     table->verticalHeader()->setDefaultSectionSize(A / 10);
     table->verticalHeader()->resizeSection(9, A - 9 * (A / 10));
 }

@@ -7,6 +7,8 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
+#include <limits>
 
 namespace {
 const QString styleWin3 =
@@ -28,7 +30,8 @@ void Win3::compterLignes()
 {
     const QTableView *table = ui->tableView;
     const int hauteurLigne = qMax(1, table->verticalHeader()->defaultSectionSize());
-    etat().nbLignesWin3 = (table->height() - hauteurEntete(*table)) / hauteurLigne - 1;
+    // Inside the table's frame, so that the last row shown is not clipped by it.
+    etat().nbLignesWin3 = (table->height() - 2 * table->frameWidth() - hauteurEntete(*table)) / hauteurLigne - 1;
 }
 
 void Win3::miseAJour()
@@ -53,22 +56,70 @@ void Win3::miseAJour()
     e.lignesEpreuve = lignesEpreuveTriees(e.epreuves.value(e.epreuveCourante));
     ui->titre2Label->setText(nomsEpreuves.value(e.epreuveCourante));
 
-    QFont police = table->font();
-    police.setPointSize(8 + info().TailleFonte);
-    table->setFont(police);
-    const QFontMetrics mesure(police);
-    table->verticalHeader()->setDefaultSectionSize(int(1.25 * mesure.height()));
+    // The Part's sizes first: the table at 8 points + the step, the headers at 11, columns of
+    // 50 pixels at least. When that leaves a name no room in its block, the headers take the
+    // table's font, then the narrow columns shrink to their contents, then the table's font
+    // loses a point (down to 6): nothing is cut off.
+    const int taillePrevue = 8 + info().TailleFonte;
+    QHeaderView *entete = table->horizontalHeader();
+    for (int taille = taillePrevue;; --taille) {
+        QFont police = table->font();
+        police.setPointSize(taille);
+        table->setFont(police);
+        const QFontMetrics mesure(police);
+        int nomLePlusLarge = 0;
+        for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve))
+            nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(l.Nom + QLatin1Char(' ') + l.Prenom));
+        const int marge = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+        QFont policeEntete = police;
+        policeEntete.setPointSize(taille == taillePrevue ? 11 : taille);
+        const std::pair<QFont, int> essais[] = {{policeEntete, 50}, {police, 50}, {police, mesure.height()}};
+        bool tient = false;
+        for (const auto &[policeEssai, minimum] : essais) {
+            entete->setFont(policeEssai);
+            entete->setMinimumSectionSize(minimum);
+            dimensionnerLignes(mesure);
+            if (dimensionnerColonnes(mesure) >= nomLePlusLarge + marge) {
+                tient = true;
+                break;
+            }
+        }
+        if (tient || taille <= qMin(6, taillePrevue))
+            break;
+    }
+}
+
+void Win3::dimensionnerLignes(const QFontMetrics &mesure)
+{
+    QTableView *table = ui->tableView;
+    // Rows 1.25 times the text's height; closer when that is what it takes for the whole
+    // event to fit the four blocks, never closer than the text.
+    const int hauteurDisponible = table->height() - 2 * table->frameWidth() - hauteurEntete(*table);
+    const int lignesParBloc = qMax(1, (int(etat().lignesEpreuve.size()) + 3) / 4);
+    const int hauteurLigne =
+        qMax(mesure.height(), qMin(int(1.25 * mesure.height()), hauteurDisponible / lignesParBloc));
+    table->verticalHeader()->setMinimumSectionSize(qMin(24, hauteurLigne));
+    table->verticalHeader()->setDefaultSectionSize(hauteurLigne);
     // N depends on the row height alone: known before the cells are measured, so that the
     // columns are sized on what the blocks will show.
     compterLignes();
     modele->rafraichir();
+}
 
+int Win3::dimensionnerColonnes(const QFontMetrics &mesure)
+{
+    QTableView *table = ui->tableView;
     table->resizeColumnsToContents();
     const int minimumPilote = mesure.horizontalAdvance(QStringLiteral("Pilote"));
+    // Within the frame: the last block's points are not clipped by it.
+    const int largeur = table->width() - 2 * table->frameWidth();
+    int plusEtroit = std::numeric_limits<int>::max();
     for (int k = 0; k < 4; ++k) {
         const int S = table->columnWidth(4 * k) + table->columnWidth(4 * k + 1) + table->columnWidth(4 * k + 3);
-        table->setColumnWidth(4 * k + 2, qMax(int(table->width() / 4.0 - S), minimumPilote));
+        table->setColumnWidth(4 * k + 2, qMax(int(largeur / 4.0 - S), minimumPilote));
+        plusEtroit = qMin(plusEtroit, table->columnWidth(4 * k + 2));
     }
+    return plusEtroit;
 }
 
 void Win3::resizeEvent(QResizeEvent *evenement)

@@ -6,6 +6,7 @@ namespace Ui {
 class win3;
 }
 class ModelTableWin3;
+class QFontMetrics;
 
 class Win3 : public FenetreEcran {
     Q_OBJECT
@@ -22,6 +23,11 @@ protected:
 private:
     // nbLignesWin3 from the table's height: the rows it shows besides one spare.
     void compterLignes();
+    // Row height from the font and the number of competitors, then N.
+    void dimensionnerLignes(const QFontMetrics &mesure);
+    // Columns to their contents, each "Pilote" column to what its quarter leaves; gives the
+    // narrowest of them.
+    int dimensionnerColonnes(const QFontMetrics &mesure);
 
     Ui::win3 *ui;
     ModelTableWin3 *modele = nullptr;

@@ -37,20 +37,22 @@ inline QVector<Epreuve> petiteCoupe()
     return epreuves;
 }
 
-// 120 competitors in twelve series of ten in every event, names of 20 to 27 characters.
+// 120 competitors in twelve series of ten in every event, each name different, up to 29
+// characters long.
 inline QVector<Epreuve> grandeCoupe()
 {
     const QStringList noms{"DUPONT-LAJOIE", "MARTIN DU GARD", "LEFÈVRE", "DE LA FONTAINE", "GARNIER-PAGÈS",
-                           "ROUSSEAU", "BEAUMARCHAIS", "CHATEAUBRIAND"};
-    const QStringList prenoms{"Jean-Baptiste", "Marie-Claude", "François", "Geneviève", "Pierre-Henri"};
+                           "ROUSSEAU", "BEAUMARCHAIS", "CHATEAUBRIAND", "VILLIERS", "LAMARTINE", "SAINT-EXUPÉRY",
+                           "MONTGOLFIER"};
+    const QStringList prenoms{"Jean-Baptiste", "Marie-Claude", "François", "Geneviève", "Pierre-Henri", "Anne",
+                              "Guillaume", "Marguerite", "Louis", "Éléonore"};
     QVector<Epreuve> epreuves = epreuvesVides();
     for (int k = 0; k < epreuves.size(); ++k) {
         for (int s = 0; s < 12; ++s) {
             Serie serie;
             for (int i = 0; i < 10; ++i) {
                 const int orvik = 1 + s * 10 + i;
-                serie.evaluations << evaluationEcran(orvik, noms.at(orvik % noms.size()),
-                                                     prenoms.at((orvik / 3) % prenoms.size()),
+                serie.evaluations << evaluationEcran(orvik, noms.at(orvik % 12), prenoms.at((orvik / 12) % 10),
                                                      (orvik * 37 + k * 11) % 400);
             }
             epreuves[k].series << serie;

@@ -1,6 +1,7 @@
 #include "win3.h"
 #include "ui_win3.h"
 
+#include "classification/delegue_tailles.h"
 #include "displays/ecrans.h"
 #include "displays/modeles_ecrans.h"
 #include "data/etat.h"
@@ -42,6 +43,8 @@ void Win3::miseAJour()
     if (!modele) {
         modele = new ModelTableWin3(e.lignesEpreuve, e.nbLignesWin3, this);
         table->setModel(modele);
+        // Sizing the columns to their contents measures each text once, not on every refresh.
+        table->setItemDelegate(new DelegueTaillesRetenues(table));
         QFont police = table->font();
         police.setPointSize(11);
         police.setBold(true);
@@ -65,7 +68,8 @@ void Win3::miseAJour()
     for (int taille = taillePrevue;; --taille) {
         QFont police = table->font();
         police.setPointSize(taille);
-        table->setFont(police);
+        if (table->font() != police)
+            table->setFont(police);
         const QFontMetrics mesure(police);
         int nomLePlusLarge = 0;
         for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve))
@@ -76,7 +80,8 @@ void Win3::miseAJour()
         const std::pair<QFont, int> essais[] = {{policeEntete, 50}, {police, 50}, {police, mesure.height()}};
         bool tient = false;
         for (const auto &[policeEssai, minimum] : essais) {
-            entete->setFont(policeEssai);
+            if (entete->font() != policeEssai)
+                entete->setFont(policeEssai);
             entete->setMinimumSectionSize(minimum);
             dimensionnerLignes(mesure);
             if (dimensionnerColonnes(mesure) >= nomLePlusLarge + marge) {

@@ -315,11 +315,11 @@ private slots:
         bouton("mainTabEpreuvesChronoResetToolButton")->click();
         QCOMPARE(titre->text(), QStringLiteral("Cassé de baguettes - Série n° 2"));
 
-        // Ten rows fill the table below its header.
+        // Ten rows fill the table below its header, inside its frame.
         int hauteur = 0;
         for (int r = 0; r < 10; ++r)
             hauteur += table->rowHeight(r);
-        QCOMPARE(hauteur, table->height() - table->horizontalHeader()->height());
+        QCOMPARE(hauteur, table->height() - 2 * table->frameWidth() - table->horizontalHeader()->height());
     }
 
     // Clicks in the tree refresh the screens of what they open, hidden or not.

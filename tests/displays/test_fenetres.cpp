@@ -155,6 +155,18 @@ private slots:
         }
     }
 
+    // The four screen buttons join the Events tab's bar without widening the window beyond
+    // its minimum of 1300 pixels.
+    void boutonsDansLaBarre()
+    {
+        QCOMPARE(feuille->minimumWidth(), 1300);
+        QVERIFY2(feuille->minimumSizeHint().width() <= 1300, qPrintable(QString::number(feuille->minimumSizeHint().width())));
+        for (int i = 0; i < 4; ++i) {
+            QVERIFY(bouton(i)->isCheckable());
+            QCOMPARE(bouton(i)->contextMenuPolicy(), Qt::CustomContextMenu);
+        }
+    }
+
     // First use: centred at the form's size in the primary screen's available area; hidden by
     // its button, the window stores where it was and the settings file is written.
     void premiereApparitionCentreePuisMasquee_data()

@@ -60,8 +60,6 @@ int main(int argc, char *argv[])
         }
         std::sort(mesures.begin(), mesures.end());
         pireMediane = std::max(pireMediane, mesures[mesures.size() / 2]);
-        std::fprintf(stderr, "%s: médiane %.1f ms, pire %.1f ms\n", qPrintable(w->objectName()),
-                     mesures[mesures.size() / 2], mesures.back());
         toutes.insert(toutes.end(), mesures.begin(), mesures.end());
     }
     // The slowest screen's usual refresh; the single slowest one beside it, which on a shared

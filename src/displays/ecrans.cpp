@@ -1,4 +1,5 @@
 #include "ecrans.h"
+#include "classification/classement.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -64,15 +65,16 @@ Preparation preparationAAfficher(const EtatCompetition &c)
 
 QVector<LigneEpreuve> lignesEpreuveTriees(const Epreuve &epreuve)
 {
-    QVector<LigneEpreuve> lignes;
+    QVector<Evaluation> evaluations;
     for (const Serie &serie : epreuve.series)
-        for (const Evaluation &ev : serie.evaluations)
-            lignes.append(LigneEpreuve{ev.Orvik, ev.TotalPts, ev.Nom, ev.Prenom});
-    std::stable_sort(lignes.begin(), lignes.end(), [](const LigneEpreuve &a, const LigneEpreuve &b) {
-        if (a.TotalPts != b.TotalPts)
-            return a.TotalPts > b.TotalPts;
-        return a.Nom < b.Nom;
-    });
+        evaluations += serie.evaluations;
+    // The ranking rule's order; equal totals keep the series' order between equal names.
+    std::stable_sort(evaluations.begin(), evaluations.end(),
+                     [](const Evaluation &a, const Evaluation &b) { return ordreClassement(a, b); });
+    QVector<LigneEpreuve> lignes;
+    lignes.reserve(evaluations.size());
+    for (const Evaluation &ev : qAsConst(evaluations))
+        lignes.append(LigneEpreuve{ev.Orvik, ev.TotalPts, ev.Nom, ev.Prenom});
     return lignes;
 }
 

@@ -106,7 +106,6 @@ void Win1Graphique::affichageSeries()
 Win1::Win1() : FenetreEcran(0), ui(new Ui::win1), nomsEpreuves(nomsPublicsEpreuves())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::CustomizeWindowHint);
     preparer(ui->graphicsView, ui->logoLabel);
 }
 

@@ -15,7 +15,6 @@ const QString styleWin2 =
 Win2::Win2() : FenetreEcran(1), ui(new Ui::win2), nomsEpreuves(nomsPublicsEpreuves())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::CustomizeWindowHint);
     preparer(ui->tableView, ui->logoLabel);
 }
 

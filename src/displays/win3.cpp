@@ -19,7 +19,6 @@ const QString styleWin3 =
 Win3::Win3() : FenetreEcran(2), ui(new Ui::win3), nomsEpreuves(nomsPublicsEpreuves())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::CustomizeWindowHint);
     preparer(ui->tableView, ui->logoLabel);
 }
 

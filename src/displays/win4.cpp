@@ -94,7 +94,6 @@ void Win4Graphique::affichageClassementFinal()
 Win4::Win4() : FenetreEcran(3), ui(new Ui::win4), titreTimer(new QTimer(this))
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::CustomizeWindowHint);
     preparer(ui->graphicsView, ui->logoLabel);
     titreTimer->setSingleShot(true);
     connect(titreTimer, &QTimer::timeout, this, &Win4::titreSlot);

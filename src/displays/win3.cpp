@@ -7,11 +7,40 @@
 #include "data/etat.h"
 
 #include <QFontMetrics>
+#include <QApplication>
 #include <QHeaderView>
+#include <QPainter>
 #include <QStyle>
 #include <limits>
 
 namespace {
+// The event screen's cells: every text is given room in its column (miseAJour), so each one is
+// drawn as it stands, without the general item painter's per-cell layout for eliding, which
+// was most of a full refresh of a large event.
+class DelegueCellulesEcran : public DelegueTaillesRetenues {
+public:
+    using DelegueTaillesRetenues::DelegueTaillesRetenues;
+    void paint(QPainter *peintre, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QVariant fond = index.data(Qt::BackgroundRole);
+        if (fond.canConvert<QBrush>())
+            peintre->fillRect(option.rect, fond.value<QBrush>());
+        const QVariant texte = index.data(Qt::DisplayRole);
+        if (!texte.isValid())
+            return;
+        const QVariant couleur = index.data(Qt::ForegroundRole);
+        peintre->setPen(couleur.canConvert<QBrush>() ? couleur.value<QBrush>().color()
+                                                     : option.palette.color(QPalette::Text));
+        peintre->setFont(option.font);
+        const QVariant alignement = index.data(Qt::TextAlignmentRole);
+        const QWidget *vue = option.widget;
+        const int marge = (vue ? vue->style() : QApplication::style())->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, vue) + 1;
+        peintre->drawText(option.rect.adjusted(marge, 0, -marge, 0),
+                          alignement.isValid() ? alignement.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter),
+                          texte.toString());
+    }
+};
+
 const QString styleWin3 =
     QStringLiteral("QHeaderView::section { background-color:#80C0C0 }QTableView { gridline-color:gray }");
 }
@@ -43,7 +72,7 @@ void Win3::miseAJour()
         modele = new ModelTableWin3(e.lignesEpreuve, e.nbLignesWin3, this);
         table->setModel(modele);
         // Sizing the columns to their contents measures each text once, not on every refresh.
-        table->setItemDelegate(new DelegueTaillesRetenues(table));
+        table->setItemDelegate(new DelegueCellulesEcran(table));
         QFont police = table->font();
         police.setPointSize(11);
         police.setBold(true);

@@ -145,11 +145,24 @@ private slots:
         const QGraphicsScene &scene = *fenetre.scene();
         QCOMPARE(enfant<QLabel>(fenetre, "titreLabel")->text(), QStringLiteral("Cassé de baguettes"));
 
-        // Every series and every competitor, legible.
+        // Every series and every competitor, legible; a series that does not fit across starts
+        // a new band on the left, under everything drawn before it.
         const QVector<Serie> &series = etat().epreuves.at(1).series;
+        qreal basDesPrecedentes = 0;
+        QPointF titrePrecedent(-1, -1);
         for (int i = 0; i < series.size(); ++i) {
             QGraphicsSimpleTextItem *titre = texte(scene, QStringLiteral("Série n° %1").arg(i + 1));
             QVERIFY(titre);
+            if (i > 0 && titre->x() <= titrePrecedent.x()) {
+                QCOMPARE(titre->x(), 20.0);
+                QVERIFY(titre->y() > basDesPrecedentes);
+            } else if (i > 0) {
+                QCOMPARE(titre->y(), titrePrecedent.y());
+            }
+            titrePrecedent = titre->pos();
+            for (const Evaluation &ev : series.at(i).evaluations)
+                basDesPrecedentes = qMax(basDesPrecedentes,
+                                         texte(scene, ev.Nom + QLatin1Char(' ') + ev.Prenom)->sceneBoundingRect().bottom());
             QCOMPARE(titre->brush().color(), QColor(0, 255, 255));
             for (const Evaluation &ev : series.at(i).evaluations) {
                 QGraphicsSimpleTextItem *nom = texte(scene, ev.Nom + QLatin1Char(' ') + ev.Prenom);
@@ -305,6 +318,25 @@ private slots:
             }
         }
         QVERIFY(exAequo);
+        // Down, then across: each new column starts at the top, 40 pixels right of the widest
+        // name of the one before.
+        qreal droiteColonne = 0;
+        QPointF precedent(-1, -1);
+        int colonnes = 1;
+        for (const ClassementGeneral &c : classement) {
+            const QGraphicsSimpleTextItem *nom = texte(scene, c.Nom + QLatin1Char(' ') + c.Prenom);
+            if (precedent.x() >= 0 && nom->x() != precedent.x()) {
+                ++colonnes;
+                QCOMPARE(nom->y(), 16.0);
+                QCOMPARE(nom->x() - 200, droiteColonne + 40);
+                droiteColonne = 0;
+            } else if (precedent.x() >= 0) {
+                QCOMPARE(nom->y() - precedent.y(), 32.0);
+            }
+            droiteColonne = qMax(droiteColonne, nom->x() + QFontMetrics(nom->font()).horizontalAdvance(nom->text()));
+            precedent = nom->pos();
+        }
+        QCOMPARE(colonnes > 1, coupe == QLatin1String("grande"));
         toutLisible(*vue);
         verifierTailleDesTextes(*vue, coupe, taille);
         // The first badge's blue under its rank, in the grab.

@@ -263,6 +263,23 @@ private slots:
         enfant<QSlider>(*feuille, curseurs[0])->setValue(10);
         QCOMPARE(etat().fenetresInfo[0].TailleFonte, 10);
         QCOMPARE(taillesDesTextes(win1->scene(), jaune), QSet<int>{26});
+        // Larger entries, the same 32-pixel row step.
+        QList<qreal> lignes;
+        for (const QGraphicsItem *item : win1->scene()->items(Qt::AscendingOrder))
+            if (const auto *texte = qgraphicsitem_cast<const QGraphicsSimpleTextItem *>(item))
+                if (texte->brush().color() == jaune && texte->x() == 20)
+                    lignes << texte->y();
+        QVERIFY(lignes.size() >= 3);  // the first series' three, then bands wrapped under it
+        QCOMPARE(lignes.at(1) - lignes.at(0), 32.0);
+        QCOMPARE(lignes.at(2) - lignes.at(1), 32.0);
+
+        // With no current event the series screen keeps its drawing.
+        const int elements = win1->scene()->items().size();
+        etat().epreuveCourante = -1;
+        win1->miseAJour();
+        QCOMPARE(win1->scene()->items().size(), elements);
+        QCOMPARE(enfant<QLabel>(*win1, "titreLabel")->text(), QStringLiteral("Cassé de baguettes"));
+        etat().epreuveCourante = 1;
 
         bouton(0)->click();
         enfant<QSlider>(*feuille, curseurs[0])->setValue(3);

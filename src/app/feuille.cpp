@@ -111,6 +111,7 @@ void Feuille::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    fermerFenetres();
     enregistrerParametres();
     event->accept();
 }

@@ -19,6 +19,9 @@
 namespace Ui {
 class feuillemain;
 }
+namespace ArbreEpreuves {
+enum class Page;
+}
 class ModelTableTri;
 class ModeleClassement;
 class QAbstractItemModel;
@@ -204,7 +207,23 @@ public slots:
     void mainTabEpreuvesFinEpreuveSlot();
 
     // Public display windows (src/displays)
-
+    void mainTabEpreuvesEcranSeriesToolButtonSlot();
+    void mainTabEpreuvesEcranPreparationToolButtonSlot();
+    void mainTabEpreuvesEcranEpreuvesToolButtonSlot();
+    void mainTabEpreuvesEcranCoupeToolButtonSlot();
+    void mainTabEpreuvesEcranSeriesMenuToolButtonSlot(const QPoint &point);
+    void mainTabEpreuvesEcranPreparationMenuToolButtonSlot(const QPoint &point);
+    void mainTabEpreuvesEcranEpreuvesMenuToolButtonSlot(const QPoint &point);
+    void mainTabEpreuvesEcranCoupeMenuToolButtonSlot(const QPoint &point);
+    void mainTabEpreuvesEcranSeriesMenuCentrerSlot();
+    void mainTabEpreuvesEcranPreparationMenuCentrerSlot();
+    void mainTabEpreuvesEcranEpreuvesMenuCentrerSlot();
+    void mainTabEpreuvesEcranCoupeMenuCentrerSlot();
+    void mainTabEpreuvesEcranSeriesMenuAgrandirSlot();
+    void mainTabEpreuvesEcranPreparationMenuAgrandirSlot();
+    void mainTabEpreuvesEcranEpreuvesMenuAgrandirSlot();
+    void mainTabEpreuvesEcranCoupeMenuAgrandirSlot();
+    void mainWinTailleFonteSliderSlot(int valeur);
 
     // Audio tab and event sounds (src/audio)
     void audioAfficherTableViewSlot();
@@ -279,6 +298,20 @@ private:
     void initialiserImpression();   // src/printing/feuille_impression.cpp
     void initialiserCoupe();        // src/data/feuille_data.cpp
     void initialiserFenetres();     // src/displays/feuille_fenetres.cpp
+    // Public screens, by their index in fenetresInfo (0 Win1 ... 3 Win4).
+    QToolButton *boutonFenetre(int fenetre) const;
+    void basculerFenetre(int fenetre);
+    void menuFenetre(int fenetre, const QPoint &point, void (Feuille::*centrer)(), void (Feuille::*agrandir)());
+    void centrerFenetre(int fenetre);
+    void agrandirFenetre(int fenetre);
+    // The chronometer of the visible series, preparation and event screens.
+    void afficherChronoFenetres();
+    // The preparation screen, which follows the take-off flag.
+    void rafraichirPreparation();
+    // The screens showing what a page of the event tree opens.
+    void rafraichirFenetresArbre(ArbreEpreuves::Page page);
+    // Each window records its placement as it closes.
+    void fermerFenetres();
     void connecterOnglets();        // src/app/feuille_app.cpp
     void connecterFichiers();       // src/data/feuille_data.cpp
     void connecterParticipants();   // src/competition/feuille_participants.cpp

@@ -49,6 +49,7 @@ void Feuille::afficherChrono()
     const EtatCoupe &e = etat();
     ui->mainTabEpreuvesChronoEcouleLabel->setText(texteMinutesSecondes(e.chronoEcoule));
     ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
+    afficherChronoFenetres();
 }
 
 void Feuille::reinitialiserCreneau(bool serieTerminee)
@@ -63,6 +64,7 @@ void Feuille::reinitialiserCreneau(bool serieTerminee)
     chrono->tickChrono->stop();
     chrono->chronometre.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, serieTerminee);
     afficherChrono();
+    rafraichirPreparation();
     arreterSonDecollage();
 }
 
@@ -107,6 +109,7 @@ void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
         decollage->setChecked(true);
         e.decollageDonne = true;
         jouerSonDecollage();
+        rafraichirPreparation();
         ui->mainTabEpreuvesSaveToolButton->setEnabled(false);
         Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
     }

@@ -131,6 +131,7 @@ void Feuille::mainTabEpreuvesTreeViewRowClickedSlot(const QModelIndex &modelInde
             mainTabEpreuvesTriConserverSeriesToolButtonSlot();
         break;
     }
+    rafraichirFenetresArbre(d.page);
 }
 
 void Feuille::allerAuTravailEnCours()

@@ -66,7 +66,9 @@ Parametres lireParametres(const QString &chemin)
         f.Y = entier(s, g + QStringLiteral("Y"), 0);
         f.L = entier(s, g + QStringLiteral("L"), 800);
         f.H = entier(s, g + QStringLiteral("H"), 600);
-        f.TailleFonte = entier(s, g + QStringLiteral("TailleFonte"), 0);
+        // The sliders hold 0..10; a step outside would be shown clamped but kept, drawn and
+        // saved back as read.
+        f.TailleFonte = qBound(0, entier(s, g + QStringLiteral("TailleFonte"), 0), 10);
     }
     const Coefficients defauts;
     for (const CleCoefficient &c : clesCoefficients)

@@ -219,6 +219,31 @@ private slots:
         QTest::addRow("une minute une") << qint64(61000) << "01:01";
         QTest::addRow("negatif") << qint64(-500) << "00:00";
     }
+    // A font step edited by hand outside the sliders' range is read clamped, so the screens
+    // draw and the next save writes what the slider shows.
+    void tailleFonteBornee_data()
+    {
+        QTest::addColumn<QByteArray>("valeur");
+        QTest::addColumn<int>("attendue");
+        QTest::addRow("trop grande") << QByteArray("99") << 10;
+        QTest::addRow("negative") << QByteArray("-4") << 0;
+        QTest::addRow("dans la plage") << QByteArray("7") << 7;
+        QTest::addRow("bornes") << QByteArray("10") << 10;
+        QTest::addRow("pas un nombre") << QByteArray("grand") << 0;
+    }
+    void tailleFonteBornee()
+    {
+        QFETCH(QByteArray, valeur);
+        QFETCH(int, attendue);
+        ecrireTexte(fichier(), "[FenetreInfo2]\nTailleFonte=" + valeur + "\nX=15\n");
+        const Parametres lus = lireParametres(fichier());
+        QCOMPARE(lus.fenetresInfo[1].TailleFonte, attendue);
+        QCOMPARE(lus.fenetresInfo[1].X, 15);
+        QCOMPARE(lus.fenetresInfo[0].TailleFonte, 0);
+        QVERIFY(ecrireParametres(fichier(), lus));
+        QCOMPARE(QSettings(fichier(), QSettings::IniFormat).value("FenetreInfo2/TailleFonte").toInt(), attendue);
+    }
+
     void texteDuTempsRestant()
     {
         QFETCH(qint64, ms);

@@ -1,0 +1,52 @@
+#pragma once
+// What the four public screens show, computed from the cup state without any widget: the
+// texts, the rows of the preparation and event screens, and where a window is placed.
+#include "data/etat_competition.h"
+
+#include <QRect>
+#include <QStringList>
+#include <QVector>
+
+// The events' public names, in event order ("Jugement esthétique"... "Limbo").
+QStringList nomsPublicsEpreuves();
+
+// Chronometer of the screens: the count taken as a UTC time after the epoch, "mm:ss"; an
+// hour or more shows its minutes modulo 60 (3 700 000 ms reads "01:40").
+QString texteChronoEcran(qint64 millisecondes);
+
+// Font step of a screen, as the Options tab's sliders hold it.
+constexpr int TailleFonteMin = 0;
+constexpr int TailleFonteMax = 10;
+
+// What the preparation screen announces.
+struct Preparation {
+    bool aChanger = false;      // false: the screen keeps its rows and title
+    bool titreAChanger = false;
+    QString titre;
+    QVector<LignePreparation> lignes;  // at most 10, by Nom then Prenom
+};
+Preparation preparationAAfficher(const EtatCompetition &competition);
+
+// Every competitor of the event, series after series, by TotalPts descending then Nom.
+QVector<LigneEpreuve> lignesEpreuveTriees(const Epreuve &epreuve);
+
+// The screens connected, the primary screen first: their whole areas and their available
+// areas (without task bars).
+struct Bureau {
+    QVector<QRect> ecrans;
+    QVector<QRect> disponibles;
+    QRect principal() const { return disponibles.value(0); }
+    // Available area of the screen holding a point; the primary's when none holds it.
+    QRect disponibleEn(const QPoint &point) const;
+};
+
+// The desktop as Qt reports it now, or the one a test installed.
+Bureau bureauActuel();
+// Installs a desktop (nullptr: the real one again). The caller keeps ownership.
+void installerBureau(const Bureau *bureau);
+
+// Where a window of `taille` goes when its button shows it. Never placed (X and Y both 0):
+// centred in the primary screen's available area. A stored placement that lies on no
+// connected screen any more (a second screen unplugged since): centred there too, no larger
+// than that area. Otherwise the stored (X, Y, L, H).
+QRect placementFenetre(const FenetreInfo &info, const QSize &taille, const Bureau &bureau);

@@ -1,0 +1,42 @@
+#pragma once
+// The read-only tables of the preparation screen (ten places) and of the event screen (four
+// blocks side by side), over the rows the cup state keeps for them.
+#include "data/enregistrements.h"
+
+#include <QAbstractTableModel>
+
+class ModelTableWin2 : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ModelTableWin2(const QVector<LignePreparation> &lignes, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), lignes_(lignes) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 10; }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The rows were replaced.
+    void rafraichir();
+
+private:
+    const QVector<LignePreparation> &lignes_;
+};
+
+class ModelTableWin3 : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    // `nbLignes` is N: each block shows N + 1 competitors.
+    ModelTableWin3(const QVector<LigneEpreuve> &lignes, const int &nbLignes, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), lignes_(lignes), nbLignes_(nbLignes) {}
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : lignes_.size(); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 16; }
+    QVariant data(const QModelIndex &index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // The rows or N changed.
+    void rafraichir();
+    // Index in the list shown at a cell, or -1 for an empty cell.
+    int indiceLigne(int ligne, int colonne) const;
+
+private:
+    const QVector<LigneEpreuve> &lignes_;
+    const int &nbLignes_;
+};

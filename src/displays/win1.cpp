@@ -1,0 +1,135 @@
+#include "win1.h"
+#include "ui_win1.h"
+
+#include "displays/ecrans.h"
+#include "displays/fond_ecran.h"
+#include "data/etat.h"
+
+#include <QFontMetrics>
+#include <QGraphicsSimpleTextItem>
+#include <QResizeEvent>
+
+namespace {
+void ajouterTexte(QGraphicsScene &scene, const QString &texte, const QFont &police, const QColor &couleur,
+                  qreal x, qreal y)
+{
+    QGraphicsSimpleTextItem *item = scene.addSimpleText(texte, police);
+    item->setBrush(couleur);
+    item->setPos(x, y);
+}
+}  // namespace
+
+Win1Graphique::Win1Graphique(Ui::win1 *ui, QObject *parent) : QGraphicsScene(parent), ui(ui) {}
+
+Win1Graphique::~Win1Graphique() = default;
+
+void Win1Graphique::affichageSeries()
+{
+    const EtatCoupe &e = etat();
+    clear();
+    const qreal largeurVue = ui->graphicsView->width();
+    const qreal hauteurVue = ui->graphicsView->height();
+
+    QFont titre(QStringLiteral("Arial Black"));
+    titre.setPixelSize(16);
+    const int P = titre.pixelSize();
+    QFont entree(QStringLiteral("Arial"));
+    entree.setPixelSize(16 + e.fenetresInfo[0].TailleFonte);
+    const QPen cadre(Qt::white, 1);
+
+    const QVector<Serie> series = e.epreuves.value(e.epreuveCourante).series;
+    const QFontMetrics mesure(entree);
+    const int W8 = mesure.horizontalAdvance(QStringLiteral("8888..."));
+    int nomLePlusLarge = -1;
+    for (const Serie &serie : series)
+        for (const Evaluation &ev : serie.evaluations)
+            nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(ev.Nom + QLatin1Char(' ') + ev.Prenom));
+    const int C = nomLePlusLarge < 0 ? 0 : W8 + nomLePlusLarge + 16;
+
+    // Columns left to right, in bands; `dessiner` false only measures where the layout ends.
+    const auto disposer = [&](qreal largeur, bool dessiner) {
+        int x = 20;
+        int bandeHaut = 0;
+        int titreY = P;
+        int plusBas = 0;
+        int plusADroite = 0;
+        for (int i = 1; i <= series.size(); ++i) {
+            const Serie &serie = series.at(i - 1);
+            if (dessiner)
+                ajouterTexte(*this, QStringLiteral("Série n° ") + QString::number(i), titre, QColor(0, 255, 255), x,
+                             titreY);
+            int ligneY = titreY + 2 * P;
+            for (const Evaluation &ev : serie.evaluations) {
+                if (dessiner) {
+                    ajouterTexte(*this, QString::number(ev.Orvik), entree, QColor(255, 240, 128), x, ligneY);
+                    const QColor couleur = !serie.SerieTerminee ? QColor(255, 255, 255)
+                                           : ev.EtatDeVol      ? QColor(128, 255, 128)
+                                                               : QColor(255, 128, 128);
+                    ajouterTexte(*this, ev.Nom + QLatin1Char(' ') + ev.Prenom, entree, couleur, x + W8, ligneY);
+                }
+                ligneY += 2 * P;
+            }
+            plusBas = qMax(plusBas, ligneY);
+            plusADroite = qMax(plusADroite, x + C);
+            if (dessiner && e.serieCourante == i - 1) {
+                const int gauche = x - 8, haut = titreY - 4, droite = x + C, bas = plusBas - 4;
+                addLine(gauche, haut, droite, haut, cadre);
+                addLine(droite, haut, droite, bas, cadre);
+                addLine(droite, bas, gauche, bas, cadre);
+                addLine(gauche, bas, gauche, haut, cadre);
+            }
+            if (i < series.size()) {
+                x += C + 20;
+                if (x + C + 10 > largeur) {
+                    x = 20;
+                    bandeHaut = plusBas + P;
+                }
+                titreY = bandeHaut + P;
+            }
+        }
+        return QSize(plusADroite, plusBas);
+    };
+
+    // What does not fit the screen is drawn smaller rather than cut off: the audience must
+    // find every series (a large event on a small screen).
+    const qreal echelle = echelleQuiTient(largeurVue, hauteurVue, [&](qreal l, qreal) { return disposer(l, false); });
+    const qreal largeur = largeurVue / echelle;
+    const qreal hauteur = hauteurVue / echelle;
+    setSceneRect(0, 0, largeur, hauteur);
+    ui->graphicsView->setTransform(QTransform::fromScale(echelle, echelle));
+
+    const QPixmap &image = fond.pourHauteur(int(hauteur));
+    addPixmap(image)->setPos((largeur - image.width()) * 0.5, 0);
+    disposer(largeur, true);
+}
+
+Win1::Win1() : FenetreEcran(0), ui(new Ui::win1), nomsEpreuves(nomsPublicsEpreuves())
+{
+    ui->setupUi(this);
+    preparer(ui->graphicsView, ui->logoLabel);
+}
+
+Win1::~Win1() { delete ui; }
+
+void Win1::afficherChrono() { ecrireChrono(ui->tempsEcouleLabel, ui->tempsRestantLabel); }
+
+void Win1::miseAJour()
+{
+    afficherChrono();
+    const int epreuve = etat().epreuveCourante;
+    if (epreuve < 0)
+        return;
+    if (!scene_) {
+        scene_ = new Win1Graphique(ui, this);
+        scene_->setItemIndexMethod(QGraphicsScene::NoIndex);
+        ui->graphicsView->setScene(scene_);
+    }
+    scene_->affichageSeries();
+    ui->titreLabel->setText(nomsEpreuves.value(epreuve));
+}
+
+void Win1::resizeEvent(QResizeEvent *evenement)
+{
+    FenetreEcran::resizeEvent(evenement);
+    miseAJour();
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The event screen: the running standings of the current event in four blocks side by side.
+#include "displays/fenetre_ecran.h"
+
+namespace Ui {
+class win3;
+}
+class ModelTableWin3;
+class QFontMetrics;
+
+class Win3 : public FenetreEcran {
+    Q_OBJECT
+public:
+    Win3();
+    ~Win3() override;
+    void miseAJour() override;
+    void afficherChrono();
+
+protected:
+    void resizeEvent(QResizeEvent *evenement) override;
+    void showEvent(QShowEvent *evenement) override;
+
+private:
+    // nbLignesWin3 from the table's height: the rows it shows besides one spare.
+    void compterLignes();
+    // Row height from the font and the number of competitors, then N.
+    void dimensionnerLignes(const QFontMetrics &mesure);
+    // Columns to their contents, each "Pilote" column to what its quarter leaves; gives the
+    // narrowest of them.
+    int dimensionnerColonnes(const QFontMetrics &mesure);
+
+    Ui::win3 *ui;
+    ModelTableWin3 *modele = nullptr;
+    QStringList nomsEpreuves;
+};

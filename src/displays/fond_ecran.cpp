@@ -1,6 +1,8 @@
 #include "fond_ecran.h"
 #include "data/icones.h"
 
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QPainter>
 
 QPixmap fondEcran()
@@ -31,4 +33,13 @@ qreal echelleQuiTient(qreal largeur, qreal hauteur, const std::function<QSize(qr
         echelle *= 0.98;
     }
     return echelle;
+}
+
+QGraphicsSimpleTextItem *ajouterTexte(QGraphicsScene &scene, const QString &texte, const QFont &police,
+                                      const QColor &couleur, qreal x, qreal y)
+{
+    QGraphicsSimpleTextItem *item = scene.addSimpleText(texte, police);
+    item->setBrush(couleur);
+    item->setPos(x, y);
+    return item;
 }

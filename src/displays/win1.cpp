@@ -9,16 +9,6 @@
 #include <QGraphicsSimpleTextItem>
 #include <QResizeEvent>
 
-namespace {
-void ajouterTexte(QGraphicsScene &scene, const QString &texte, const QFont &police, const QColor &couleur,
-                  qreal x, qreal y)
-{
-    QGraphicsSimpleTextItem *item = scene.addSimpleText(texte, police);
-    item->setBrush(couleur);
-    item->setPos(x, y);
-}
-}  // namespace
-
 Win1Graphique::Win1Graphique(Ui::win1 *ui, QObject *parent) : QGraphicsScene(parent), ui(ui) {}
 
 Win1Graphique::~Win1Graphique() = default;

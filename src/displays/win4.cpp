@@ -2,22 +2,12 @@
 #include "ui_win4.h"
 
 #include "data/etat.h"
+#include "displays/fond_ecran.h"
 
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QResizeEvent>
 #include <QTimer>
-
-namespace {
-QGraphicsSimpleTextItem *ajouterTexte(QGraphicsScene &scene, const QString &texte, const QFont &police,
-                                      const QColor &couleur, qreal x, qreal y)
-{
-    QGraphicsSimpleTextItem *item = scene.addSimpleText(texte, police);
-    item->setBrush(couleur);
-    item->setPos(x, y);
-    return item;
-}
-}  // namespace
 
 Win4Graphique::Win4Graphique(Ui::win4 *ui, QObject *parent) : QGraphicsScene(parent), ui(ui) {}
 

@@ -21,6 +21,7 @@ class feuillemain;
 class ModelTableTri;
 class ModeleClassement;
 class QAbstractItemModel;
+class QLabel;
 class QAbstractItemView;
 class QMediaPlayer;
 class QMediaPlaylist;
@@ -36,6 +37,9 @@ struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 struct FeuilleReseau;      // src/network/feuille_reseau.h
 struct FeuilleModbus;      // src/modbus/feuille_modbus.h
+namespace TramesModbus {
+struct Registres;  // src/modbus/trames_modbus.h
+}
 
 class Feuille : public QMainWindow {
     Q_OBJECT
@@ -219,6 +223,39 @@ public slots:
     void mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row);
 
     // Remote controls on the serial bus (src/modbus)
+    void modbusCalculCrc(QByteArray &tamponData);
+    void modbusWriteDataSlot(QString instruction);
+    void modbusReadDataSlot();
+    void modBusAnalyseDataSlot(QByteArray data);
+    void mainTabOptionsModbusConnexionToolButtonSlot();
+    void mainTabOptionsModbusActualiserToolButtonSlot();
+    void mainTabOptionsModbusSerialPortListViewSlot(const QModelIndex &modelIndex);
+    void modbusBoucleStatutSlot();
+    void modbusBouclePrincipaleSlot();
+    void modbusAbsenceReponseTelecommandeSlot();
+    void modBusAnalyseDataJuge1OkSlot();
+    void modBusAnalyseDataJuge2OkSlot();
+    void modBusAnalyseDataJuge3OkSlot();
+    void modBusAnalyseDataJuge4OkSlot();
+    void modBusAnalyseDataJuge5OkSlot();
+    void modBusAnalyseDataJuge6OkSlot();
+    void modBusAnalyseDataJuge7OkSlot();
+    void modBusAnalyseDataJuge8OkSlot();
+    void modBusAnalyseDataJuge9OkSlot();
+    void modBusAnalyseDataJuge0OkSlot();
+    void mainErreurCrcToolButtonSlot();
+    void mainErreurAbsenceReponseLedToolButtonSlot();
+    void mainTabModbusEmissionLineEditSlot();
+    QString mainTabModbusChoixTelecommande();
+    void mainTabModbusLectureRegistresToolButtonSlot();
+    void mainTabModbusResetToolButtonSlot();
+    void mainTabModbusPauseToolButtonSlot();
+    void mainTabModbusResumeToolButtonSlot();
+    void mainTabModbusRunToolButtonSlot();
+    void mainTabModbusArretCycleurTramesCheckBoxSlot();
+    void mainTabModbusCopierJournalToolButtonSlot();
+    void mainTabModbusEffacerToolButtonSlot();
+    void mainTabModbusDureeMaxResetToolButtonSlot();
 
 
 protected:
@@ -251,6 +288,15 @@ private:
     void connecterFenetres();       // src/displays/feuille_fenetres.cpp
     void connecterImpression();     // src/printing/feuille_impression.cpp
     void initialiserModbus();       // src/modbus/feuille_modbus.cpp
+    // Remote controls (src/modbus/feuille_modbus.cpp)
+    void journalModbus(const QString &ligne);
+    void appliquerLectureTelecommande(const TramesModbus::Registres &registres);
+    void modbusPortPerdu();
+    // Judge button k (1..10) blinks: unchecked or checked, text emptied, its label shows
+    // `numero`; 250 ms later its number comes back.
+    void clignoterJuge(int k, bool coche, const QString &numero);
+    QList<QLabel *> voyantsTelecommandes() const;
+    QList<QLabel *> etiquettesJuges() const;
     void initialiserReseau();       // src/network/feuille_reseau.cpp
     void initialiserAudio();        // src/audio/feuille_audio.cpp
 

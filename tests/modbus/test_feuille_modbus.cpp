@@ -131,6 +131,9 @@ private slots:
         feuille = std::make_unique<Feuille>();
         feuille->show();
         arreterCycleur();
+        // The start-up's automatic click on "Connexion" finds no stored port and leaves the
+        // button checked; a test connects only after it, or that click would close its port.
+        QTRY_VERIFY_WITH_TIMEOUT(w("mainTabOptionsModbusConnexionToolButton")->isChecked(), attenteMaxMs);
         w<QCheckBox>("mainTabModbusAfficherTramesCheckBox")->setChecked(true);
         w<QSpinBox>("mainTabOptionsModbusDureePauseSpinBox")->setValue(20);
         w<QSpinBox>("mainTabOptionsModbusDelaiReponseSpinBox")->setValue(300);

@@ -7,6 +7,7 @@
 #include "modbus/bus_virtuel.h"
 #include "app/boite_question.h"
 #include "app/feuille.h"
+#include "data/chemins.h"
 #include "data/etat.h"
 #include "data/icones.h"
 
@@ -119,6 +120,31 @@ class TestFeuilleModbus : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Lecture registres Téléco. #10")) >= 1, attenteMaxMs);
         QTRY_VERIFY_WITH_TIMEOUT(journal().filter(QStringLiteral("@/FIRMWARE")).size() >= repondantes, attenteMaxMs);
     }
+
+    QTreeView *arbre() { return w<QTreeView>("mainTabEpreuvesTreeView"); }
+    QModelIndex itemSerie(int e, int s)
+    {
+        QAbstractItemModel *m = arbre()->model();
+        return m->index(s, 0, m->index(e, 0, m->index(1, 0)));
+    }
+    // Four competitors in two series, "Start" in the Series tab, series 1 of event 2 opened.
+    void ouvrirSerieDeVol()
+    {
+        const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
+        for (int i = 0; i < 4; ++i) {
+            Participant p;
+            p.Orvik = i + 1;
+            p.Nom = QString::fromLatin1(noms[i]);
+            p.Serie = 1 + i / 2;
+            etat().participants << p;
+        }
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        w("mainTabSeriesStartToolButton")->click();
+        const QModelIndex serie = itemSerie(1, 0);
+        arbre()->setCurrentIndex(serie);
+        feuille->mainTabEpreuvesTreeViewRowClickedSlot(serie);
+    }
+    int sauvegardes() { return QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files).size(); }
 
 private slots:
     void init()
@@ -367,6 +393,43 @@ private slots:
         attendreCycles(3);
         QCOMPARE(lignes(QStringLiteral("***** RESUME *****")), 1);
         QCOMPARE(lignes(QStringLiteral("***** PAUSE *****")), pauses);
+    }
+
+    // Only the take-off that arms the slot resets the remotes; the end of the series comes on
+    // the third polling cycle that finds "00:00", once.
+    void creneauJusquALaFinParLeTemps()
+    {
+        etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
+        ouvrirSerieDeVol();
+        QCOMPARE(etat().modbusInstructions, (QStringList{"00100001000102BC01", "00100001000102BC02"}));
+        etat().modbusInstructions.clear();
+        w("mainTabEpreuvesDecollageToolButton")->click();
+        QCOMPARE(etat().modbusInstructions, QStringList{"00100001000102BC01"});
+        w("mainTabEpreuvesChronoStartToolButton")->click();
+        QCOMPARE(etat().modbusInstructions.last(), QStringLiteral("00100001000102BC04"));
+        w("mainTabEpreuvesDecollageToolButton")->click();  // a second click while the slot runs
+        QVERIFY(w("mainTabEpreuvesDecollageToolButton")->isChecked());
+        QCOMPARE(etat().modbusInstructions.count(QStringLiteral("00100001000102BC01")), 1);
+
+        brancher(script({}));
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(etat().modbusInstructions.isEmpty(), attenteMaxMs);
+        QCOMPARE(lignes(QStringLiteral("***** RESET *****")), 1);
+        QCOMPARE(lignes(QStringLiteral("***** RUN *****")), 1);
+        attendreCycles(1);
+        QVERIFY(!etat().epreuves.at(1).series.at(0).SerieTerminee);
+        QCOMPARE(sauvegardes(), 0);
+
+        horloge->avancer(etat().chronoDuree);
+        QTRY_COMPARE_WITH_TIMEOUT(texte("mainTabEpreuvesChronoRestantLabel"), QStringLiteral("00:00"), attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves.at(1).series.at(0).SerieTerminee, attenteMaxMs);
+        QCOMPARE(sauvegardes(), 1);
+        // Later cycles still read "00:00" on the finished series: no second end, no second save
+        // (a later save would carry another stamp).
+        horloge->avancer(2000);
+        attendreCycles(4);
+        QCOMPARE(sauvegardes(), 1);
+        QVERIFY(QFile::exists(etat().fichierCoupe));
     }
 
     // Two answers to one request (a stray one) never start a second chain of steps: the

@@ -54,8 +54,14 @@ int main(int argc, char **argv)
     etat().chronoRestant = etat().chronoDuree - 1000;
     static_cast<QToolButton *>(w("mainTabEpreuvesChronoStartToolButton"))->setChecked(true);
 
+    // After the start-up's automatic click on "Connexion" (no stored port), as an operator would.
+    auto *connexion = static_cast<QToolButton *>(w("mainTabOptionsModbusConnexionToolButton"));
+    QElapsedTimer attente;
+    attente.start();
+    while (!connexion->isChecked() && attente.elapsed() < 30000)
+        QTest::qWait(20);
     etat().portCom = bus.maitre();
-    static_cast<QToolButton *>(w("mainTabOptionsModbusConnexionToolButton"))->click();
+    connexion->click();
     QTest::qWait(2500);  // the status pass of the connection
 
     // A cycle runs from one request to remote 1 to the next.

@@ -218,6 +218,55 @@ private slots:
         QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
     }
 
+    // The answer's time is measured on the time base: the test's clock moves 37 ms between the
+    // request and the answer, which needs the event loop to come in.
+    void dureeMaxiDeReponse()
+    {
+        brancher(script({}));
+        attendreStatut(10);
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("0 ms"));
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        cliquerTelecommande(6);
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        horloge->avancer(37);
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("R <- ")), 1, attenteMaxMs);
+        QVERIFY(journal().filter(QStringLiteral("R <- ")).first().endsWith(QLatin1String("[37 ms]")));
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("37 ms"));
+        // A quicker answer does not lower it; "reset" does.
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        horloge->avancer(5);
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("R <- ")), 2, attenteMaxMs);
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("37 ms"));
+        w("mainTabModbusDureeMaxResetToolButton")->click();
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("0 ms"));
+    }
+
+    // A device path the system does not list (here the pair's link) is offered in the list and
+    // opened; a click on a row chooses the port.
+    void listeDesPorts()
+    {
+        QVERIFY(bus->demarrer(script({})));
+        etat().portCom = bus->maitre();
+        w("mainTabOptionsModbusActualiserToolButton")->click();
+        auto *liste = w<QListView>("mainTabOptionsModbusSerialPortListView");
+        QAbstractItemModel *m = liste->model();
+        QStringList noms;
+        for (int l = 0; l < m->rowCount(); ++l)
+            noms << m->index(l, 0).data().toString();
+        QVERIFY(noms.contains(bus->maitre()));
+        QCOMPARE(liste->currentIndex().data().toString(), bus->maitre());
+        etat().portCom = QStringLiteral("autre");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->currentIndex()).center());
+        QCOMPARE(etat().portCom, bus->maitre());
+        w("mainTabOptionsModbusConnexionToolButton")->click();
+        attendreStatut(10);
+        QVERIFY(!w("mainTabOptionsModbusConnexionToolButton")->isChecked());  // green: data flows
+        // A second click closes the port: every lamp red.
+        w("mainTabOptionsModbusConnexionToolButton")->click();
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(voyant(k), QStringLiteral("rouge"));
+    }
+
     void reponseEnDeuxMorceauxAnalyseeUneFois()
     {
         brancher(script({{"3", telecommande({{"morceaux", 8}, {"orvik", 42}})}}));

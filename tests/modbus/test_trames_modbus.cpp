@@ -1,7 +1,10 @@
 // Frames of the remote-control bus as byte strings: CRC, instructions, journal texts,
 // reassembly of answers from the pieces a port delivers, decoding of the registers.
 #include "commun/environnement_test.h"
+#include "modbus/model_table_modbus.h"
 #include "modbus/ports_serie.h"
+
+#include <QAbstractItemModelTester>
 #include "modbus/trames_modbus.h"
 
 namespace {
@@ -180,6 +183,23 @@ private slots:
         QVERIFY(!TramesModbus::decoderLecture(avecCrc(hex("011000020001")), r));
         QVERIFY(TramesModbus::estException(avecCrc(hex("018302"))));
         QVERIFY(!TramesModbus::estException(lecture(1, {0, 0, 0, 0, 0, 0, 0})));
+    }
+
+    // The journal keeps its newest lines and tells the views what went.
+    void journalBorne()
+    {
+        QStringList journal;
+        ModelTableModbus modele(journal);
+        QAbstractItemModelTester testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        for (int i = 0; i < ModelTableModbus::LignesMax + 3; ++i)
+            modele.ajouter(QStringLiteral("ligne %1").arg(i));
+        QCOMPARE(journal.size(), ModelTableModbus::LignesMax);
+        QCOMPARE(modele.rowCount(), ModelTableModbus::LignesMax);
+        QCOMPARE(modele.index(0, 0).data().toString(), QStringLiteral("ligne 3"));
+        QCOMPARE(journal.last(), QStringLiteral("ligne %1").arg(ModelTableModbus::LignesMax + 2));
+        modele.effacer();
+        QVERIFY(journal.isEmpty());
+        QCOMPARE(modele.rowCount(), 0);
     }
 
     void portsEnOrdreNaturel()

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-ModelTableModbus::ModelTableModbus(QStringList &journal, QObject *parent)
-    : QAbstractTableModel(parent), journal_(journal)
+ModelTableModbus::ModelTableModbus(QStringList &journal, QObject *parent, int lignesMax)
+    : QAbstractTableModel(parent), journal_(journal), lignesMax_(qMax(1, lignesMax))
 {
 }
 
@@ -42,8 +42,8 @@ QVariant ModelTableModbus::headerData(int, Qt::Orientation, int) const { return 
 
 void ModelTableModbus::ajouter(const QString &ligne)
 {
-    if (journal_.size() >= LignesMax) {
-        const int enTrop = journal_.size() - LignesMax + 1;
+    if (journal_.size() >= lignesMax_) {
+        const int enTrop = journal_.size() - lignesMax_ + 1;
         beginRemoveRows(QModelIndex(), 0, enTrop - 1);
         journal_.erase(journal_.begin(), journal_.begin() + enTrop);
         endRemoveRows();

@@ -8,10 +8,10 @@
 class ModelTableModbus : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // The oldest lines go first beyond this many.
+    // The oldest lines go first beyond `lignesMax`.
     static constexpr int LignesMax = 5000;
 
-    explicit ModelTableModbus(QStringList &journal, QObject *parent = nullptr);
+    explicit ModelTableModbus(QStringList &journal, QObject *parent = nullptr, int lignesMax = LignesMax);
     ~ModelTableModbus() override;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -24,4 +24,5 @@ public:
 
 private:
     QStringList &journal_;
+    int lignesMax_;
 };

@@ -189,17 +189,24 @@ private slots:
     void journalBorne()
     {
         QStringList journal;
-        ModelTableModbus modele(journal);
+        ModelTableModbus modele(journal, nullptr, 5);
         QAbstractItemModelTester testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        for (int i = 0; i < ModelTableModbus::LignesMax + 3; ++i)
+        for (int i = 0; i < 8; ++i)
             modele.ajouter(QStringLiteral("ligne %1").arg(i));
-        QCOMPARE(journal.size(), ModelTableModbus::LignesMax);
-        QCOMPARE(modele.rowCount(), ModelTableModbus::LignesMax);
+        QCOMPARE(journal.size(), 5);
+        QCOMPARE(modele.rowCount(), 5);
         QCOMPARE(modele.index(0, 0).data().toString(), QStringLiteral("ligne 3"));
-        QCOMPARE(journal.last(), QStringLiteral("ligne %1").arg(ModelTableModbus::LignesMax + 2));
+        QCOMPARE(journal.last(), QStringLiteral("ligne 7"));
         modele.effacer();
         QVERIFY(journal.isEmpty());
         QCOMPARE(modele.rowCount(), 0);
+        // The window's journal has the long bound.
+        QStringList long_;
+        ModelTableModbus fenetre(long_);
+        for (int i = 0; i < ModelTableModbus::LignesMax + 1; ++i)
+            fenetre.ajouter(QString::number(i));
+        QCOMPARE(long_.size(), ModelTableModbus::LignesMax);
+        QCOMPARE(long_.first(), QStringLiteral("1"));
     }
 
     void portsEnOrdreNaturel()

@@ -72,7 +72,7 @@ int main(int argc, char **argv)
     QObject::connect(journal, &QAbstractItemModel::rowsInserted, [&](const QModelIndex &, int premiere, int derniere) {
         for (int l = premiere; l <= derniere; ++l) {
             const QString ligne = journal->index(l, 0).data().toString();
-            if (ligne.startsWith(QLatin1String("W -> ")) && ligne.endsWith(QLatin1String("Lecture registres Téléco. #1")))
+            if (ligne.startsWith(QLatin1String("W -> ")) && ligne.endsWith(QStringLiteral("Lecture registres Téléco. #1")))
                 debuts << montre.elapsed();
         }
     });

@@ -80,6 +80,8 @@ void Feuille::initialiserModbus()
     connect(modbus->timerReponseModbus, &QTimer::timeout, this, &Feuille::modbusAbsenceReponseTelecommandeSlot);
     modbus->pasSuivant = new QTimer(this);
     modbus->pasSuivant->setSingleShot(true);
+    // A coarse timer may fire 5 % late: 25 ms on every housekeeping step, 5 ms on every pause.
+    modbus->pasSuivant->setTimerType(Qt::PreciseTimer);
     connect(modbus->pasSuivant, &QTimer::timeout, this, &Feuille::modbusBouclePrincipaleSlot);
 
     ui->mainTabOptionsModbusConnexionToolButton->animateClick(100);

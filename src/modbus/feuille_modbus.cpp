@@ -215,6 +215,8 @@ void Feuille::mainTabOptionsModbusConnexionToolButtonSlot()
             return;
         }
         bouton->setIcon(icone(QStringLiteral("ledjaune")));
+        // Checked until the first valid answer turns it green.
+        bouton->setChecked(true);
         ui->mainTabModbusEmissionLineEdit->setFocus();
         QTimer::singleShot(1000, this, &Feuille::modbusBoucleStatutSlot);
         return;
@@ -274,6 +276,10 @@ void Feuille::modbusBouclePrincipaleSlot()
     // the loop from here.
     if (ui->mainTabModbusArretCycleurTramesCheckBox->isChecked())
         return;
+    // A step run at once (the cycle restarted, a timeout) replaces whatever was pending, so
+    // there is never more than one chain of steps.
+    modbus->pasSuivant->stop();
+    modbus->timerReponseModbus->stop();
     EtatCoupe &e = etat();
     Scrutation::Contexte c;
     const Serie *serie = e.epreuveCourante > 0 ? e.serieCouranteOuNul() : nullptr;

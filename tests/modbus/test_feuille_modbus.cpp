@@ -481,9 +481,10 @@ private slots:
         QVERIFY(QFile::exists(etat().fichierCoupe));
     }
 
-    // Two answers to one request (a stray one) never start a second chain of steps: the
-    // requests keep going out one remote after the other.
-    void reponseEnDoubleUneSeuleChaine()
+    // Two answers to one request (a stray one), and the cycle stopped and restarted while an
+    // answer is awaited, never start a second chain of steps: one request at a time, each
+    // answered before the next goes out, remotes 1 to 10 in turn.
+    void uneSeuleChaineDePas()
     {
         serieCourante();
         etat().chronoEcoule = 1000;  // only read cycles
@@ -491,17 +492,39 @@ private slots:
         w("mainTabEpreuvesChronoStartToolButton")->setChecked(true);
         brancher(script({{"2", telecommande({{"double", true}})}}));
         attendreStatut(10);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
         lancerCycleur();
+        attendreCycles(1);
+        for (int i = 0; i < 5; ++i) {
+            auto *arret = w<QCheckBox>("mainTabModbusArretCycleurTramesCheckBox");
+            arret->click();
+            arret->click();
+            QTest::qWait(7);
+        }
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
         attendreCycles(3);
-        QStringList lectures;
+        int demandee = 0;  // remote of the request out, 0 once answered
+        int suivante = 0;
+        int lectures = 0;
+        for (const QString &ligne : journal()) {
+            if (ligne.startsWith(QLatin1String("W -> ")) && ligne.contains(QLatin1String("Lecture registres"))) {
+                const int k = ligne.section(QLatin1Char('#'), 1).toInt();
+                QVERIFY2(demandee == 0, qPrintable(QStringLiteral("#%1 avant la réponse de #%2").arg(k).arg(demandee)));
+                if (suivante)
+                    QCOMPARE(k, suivante);
+                suivante = k % 10 + 1;
+                demandee = k;
+                ++lectures;
+            } else if (ligne.startsWith(QLatin1String("R <- ")) && ligne.mid(20, 2).toInt(nullptr, 16) == demandee) {
+                demandee = 0;
+            }
+        }
+        QVERIFY(lectures >= 20);
+        int reponsesDe2 = 0;
         for (const QString &ligne : journal())
-            if (ligne.startsWith(QLatin1String("W -> ")) && ligne.contains(QLatin1String("Lecture registres")))
-                lectures << ligne.section(QLatin1Char('#'), 1);
-        // After the status pass, 1..10 in turn.
-        const int debut = lectures.indexOf(QStringLiteral("10")) + 1;
-        QVERIFY(lectures.size() - debut >= 20);
-        for (int i = debut; i < lectures.size(); ++i)
-            QCOMPARE(lectures.at(i).toInt(), (i - debut) % 10 + 1);
+            reponsesDe2 += ligne.startsWith(QLatin1String("R <- ")) && ligne.mid(20).startsWith(QLatin1String("02 03 0E"));
+        QVERIFY(reponsesDe2 > lignes(QStringLiteral("Lecture registres Téléco. #2")));
+        QCOMPARE(compteur("mainErreurAbsenceReponseLedToolButton"), 0);
     }
 
     void bruitEtTelecommandeDebranchee()

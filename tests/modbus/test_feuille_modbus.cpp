@@ -426,6 +426,20 @@ private slots:
         QCOMPARE(concurrent(17)->TotalPts, 41);
     }
 
+    // An answer later than the response delay counts as missing for the polling, which moves
+    // on, and is applied all the same when it comes.
+    void reponseTardiveAppliquee()
+    {
+        serieCourante();
+        brancher(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}, {"retard_ms", 900}})}}));
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Pas de réponse de la télécommande #1")) >= 1, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17)->TotalPts, 41, attenteMaxMs);
+        QVERIFY(compteur("mainErreurAbsenceReponseLedToolButton") >= 1);
+        QCOMPARE(lignes(QStringLiteral("Pas de réponse de la télécommande #2")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(voyant(2), QStringLiteral("vert"), attenteMaxMs);
+    }
+
     void pauseAChaqueCyclePuisUneReprise()
     {
         serieCourante();

@@ -10,7 +10,15 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 #include <memory>
+#include <sys/prctl.h>
+
+// A peer process that ends with the test, even when the test crashes or is killed.
+class ProcessusPair : public QProcess {
+protected:
+    void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGTERM); }
+};
 
 class BusVirtuel {
 public:
@@ -28,7 +36,7 @@ public:
 
     bool demarrerPaire()
     {
-        socat_ = std::make_unique<QProcess>();
+        socat_ = std::make_unique<ProcessusPair>();
         socat_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         socat_->start(QStringLiteral("socat"),
                       {QStringLiteral("pty,raw,echo=0,link=") + maitre(),
@@ -44,7 +52,7 @@ public:
 
     bool demarrerTelecommandes()
     {
-        telecommandes_ = std::make_unique<QProcess>();
+        telecommandes_ = std::make_unique<ProcessusPair>();
         telecommandes_->setProcessChannelMode(QProcess::SeparateChannels);
         telecommandes_->setReadChannel(QProcess::StandardOutput);
         telecommandes_->start(QStringLiteral("/usr/bin/python3"),

@@ -8,6 +8,7 @@
 #include "app/boite_question.h"
 #include "app/feuille.h"
 #include "data/chemins.h"
+#include "settings/parametres.h"
 #include "data/etat.h"
 #include "data/icones.h"
 
@@ -98,12 +99,14 @@ class TestFeuilleModbus : public QObject {
         etat().epreuveCourante = 2;
         etat().serieCourante = 0;
     }
-    const Evaluation *concurrent(int orvik)
+    // The competitor's record in the current series; an empty record when there is none.
+    Evaluation concurrent(int orvik)
     {
-        for (const Evaluation &ev : etat().epreuves.at(2).series.at(0).evaluations)
+        const Serie *serie = etat().epreuveCourante == 2 ? etat().serieCouranteOuNul() : nullptr;
+        for (const Evaluation &ev : serie ? serie->evaluations : QVector<Evaluation>())
             if (ev.Orvik == orvik)
-                return &ev;
-        return nullptr;
+                return ev;
+        return Evaluation();
     }
     void cliquerTelecommande(int k)
     {
@@ -169,6 +172,27 @@ private slots:
         feuille.reset();
         bus.reset();
         Horloge::installer(nullptr);
+    }
+
+    // A stored port opens by itself at start-up, the status pass lights the lamps, and the
+    // polling starts 2 s later with nothing asked of it.
+    void demarrageSurLePortEnregistre()
+    {
+        feuille.reset();
+        QVERIFY(bus->demarrer(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})}})));
+        Parametres p;
+        p.portCom = bus->maitre();
+        p.afficherTrames = true;
+        QDir().mkpath(QFileInfo(fichierParametres(etat().dossierCoupe)).absolutePath());
+        QVERIFY(ecrireParametres(fichierParametres(etat().dossierCoupe), p));
+        feuille = std::make_unique<Feuille>();
+        serieCourante();  // the window starts with five empty events
+        feuille->show();
+        QCOMPARE(etat().portCom, bus->maitre());
+        QTRY_VERIFY_WITH_TIMEOUT(voyant(1) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
+                                 attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
+        QVERIFY(lignes(QStringLiteral("Ecriture numOrvik Téléco. #1")) >= 1);
     }
 
     void commandesManuelles_data()
@@ -328,7 +352,7 @@ private slots:
         QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
         envoyer(QStringLiteral("0B0300000007"));
         QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("adresse 11 hors des télécommandes")), 1, attenteMaxMs);
-        QCOMPARE(concurrent(17)->TotalPts, 0);
+        QCOMPARE(concurrent(17).TotalPts, 0);
         QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
     }
 
@@ -407,10 +431,10 @@ private slots:
                          {"2", telecommande({{"orvik", 555}, {"comptes", comptes(1, 9, 9, 9)}})},
                          {"3", telecommande({{"muette", true}})}}));
         lancerCycleur();
-        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17)->TotalPts, 41, attenteMaxMs);
-        QVERIFY(concurrent(17)->Decollage);
-        QCOMPARE(concurrent(17)->TouchAndGo, 2);
-        QCOMPARE(concurrent(17)->Pylones, 5);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
+        QVERIFY(concurrent(17).Decollage);
+        QCOMPARE(concurrent(17).TouchAndGo, 2);
+        QCOMPARE(concurrent(17).Pylones, 5);
         QCOMPARE(etat().epreuves.at(2).series.at(0).evaluations.first().Orvik, 17);  // reordered by points
         QTRY_VERIFY_WITH_TIMEOUT(compteur("mainErreurAbsenceReponseLedToolButton") >= 1, attenteMaxMs);
         QTRY_COMPARE_WITH_TIMEOUT(voyant(3), QStringLiteral("rouge"), attenteMaxMs);
@@ -420,10 +444,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(voyant(4) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
                                  attenteMaxMs);
         QTRY_COMPARE_WITH_TIMEOUT(etiquette(2), QStringLiteral("---"), attenteMaxMs);
-        QCOMPARE(concurrent(4)->TotalPts, 0);
-        QCOMPARE(concurrent(9)->TotalPts, 0);
-        QVERIFY(!concurrent(4)->Decollage);
-        QCOMPARE(concurrent(17)->TotalPts, 41);
+        QCOMPARE(concurrent(4).TotalPts, 0);
+        QCOMPARE(concurrent(9).TotalPts, 0);
+        QVERIFY(!concurrent(4).Decollage);
+        QCOMPARE(concurrent(17).TotalPts, 41);
     }
 
     // An answer later than the response delay counts as missing for the polling, which moves
@@ -434,7 +458,7 @@ private slots:
         brancher(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}, {"retard_ms", 900}})}}));
         lancerCycleur();
         QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Pas de réponse de la télécommande #1")) >= 1, attenteMaxMs);
-        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17)->TotalPts, 41, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
         QVERIFY(compteur("mainErreurAbsenceReponseLedToolButton") >= 1);
         QCOMPARE(lignes(QStringLiteral("Pas de réponse de la télécommande #2")), 0);
         QTRY_COMPARE_WITH_TIMEOUT(voyant(2), QStringLiteral("vert"), attenteMaxMs);
@@ -566,7 +590,7 @@ private slots:
         const QJsonObject s = script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})}});
         brancher(s);
         lancerCycleur();
-        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17)->TotalPts, 41, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
         bus->debrancher();
         QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Erreur port série")) == 1, attenteMaxMs);
         for (int k = 1; k <= 10; ++k)
@@ -575,13 +599,13 @@ private slots:
         // Polling goes on without a port: the awaited answers time out, the marks stay.
         const int absences = compteur("mainErreurAbsenceReponseLedToolButton");
         QTRY_VERIFY_WITH_TIMEOUT(compteur("mainErreurAbsenceReponseLedToolButton") > absences, attenteMaxMs);
-        QCOMPARE(concurrent(17)->TotalPts, 41);
+        QCOMPARE(concurrent(17).TotalPts, 41);
         // The adapter back, the button reconnects.
         QVERIFY(bus->demarrer(s));
         w("mainTabOptionsModbusConnexionToolButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(voyant(1) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
                                  attenteMaxMs);
-        QCOMPARE(concurrent(17)->TotalPts, 41);
+        QCOMPARE(concurrent(17).TotalPts, 41);
     }
 };
 

@@ -30,6 +30,9 @@ class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QTimer;
+namespace TramesModbus {
+struct Registres;  // src/modbus/trames_modbus.h
+}
 
 struct FeuilleAudio;       // src/audio/feuille_audio.h
 struct FeuilleChrono;      // src/competition/feuille_chrono.h
@@ -37,9 +40,6 @@ struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 struct FeuilleReseau;      // src/network/feuille_reseau.h
 struct FeuilleModbus;      // src/modbus/feuille_modbus.h
-namespace TramesModbus {
-struct Registres;  // src/modbus/trames_modbus.h
-}
 
 class Feuille : public QMainWindow {
     Q_OBJECT

@@ -5,7 +5,7 @@ paquets=(
   cmake ninja-build g++ pkg-config qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good qttranslations5-l10n
   xvfb xauth x11-utils imagemagick poppler-utils fontconfig fonts-dejavu-core fonts-liberation
-  socat python3-pymodbus python3-serial libmodbus-dev mbpoll sox libsox-fmt-mp3
+  socat python3-pymodbus python3-serial python3-serial-asyncio libmodbus-dev mbpoll sox libsox-fmt-mp3
   pulseaudio pulseaudio-utils
 )
 manquants=()

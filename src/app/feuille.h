@@ -25,6 +25,7 @@ enum class Page;
 class ModelTableTri;
 class ModeleClassement;
 class QAbstractItemModel;
+class QLabel;
 class QAbstractItemView;
 class QMediaPlayer;
 class QMediaPlaylist;
@@ -34,6 +35,9 @@ class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QTimer;
+namespace TramesModbus {
+struct Registres;  // src/modbus/trames_modbus.h
+}
 
 struct FeuilleAudio;       // src/audio/feuille_audio.h
 struct FeuilleChrono;      // src/competition/feuille_chrono.h
@@ -281,6 +285,39 @@ public slots:
     void mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row);
 
     // Remote controls on the serial bus (src/modbus)
+    void modbusCalculCrc(QByteArray &tamponData);
+    void modbusWriteDataSlot(QString instruction);
+    void modbusReadDataSlot();
+    void modBusAnalyseDataSlot(QByteArray data);
+    void mainTabOptionsModbusConnexionToolButtonSlot();
+    void mainTabOptionsModbusActualiserToolButtonSlot();
+    void mainTabOptionsModbusSerialPortListViewSlot(const QModelIndex &modelIndex);
+    void modbusBoucleStatutSlot();
+    void modbusBouclePrincipaleSlot();
+    void modbusAbsenceReponseTelecommandeSlot();
+    void modBusAnalyseDataJuge1OkSlot();
+    void modBusAnalyseDataJuge2OkSlot();
+    void modBusAnalyseDataJuge3OkSlot();
+    void modBusAnalyseDataJuge4OkSlot();
+    void modBusAnalyseDataJuge5OkSlot();
+    void modBusAnalyseDataJuge6OkSlot();
+    void modBusAnalyseDataJuge7OkSlot();
+    void modBusAnalyseDataJuge8OkSlot();
+    void modBusAnalyseDataJuge9OkSlot();
+    void modBusAnalyseDataJuge0OkSlot();
+    void mainErreurCrcToolButtonSlot();
+    void mainErreurAbsenceReponseLedToolButtonSlot();
+    void mainTabModbusEmissionLineEditSlot();
+    QString mainTabModbusChoixTelecommande();
+    void mainTabModbusLectureRegistresToolButtonSlot();
+    void mainTabModbusResetToolButtonSlot();
+    void mainTabModbusPauseToolButtonSlot();
+    void mainTabModbusResumeToolButtonSlot();
+    void mainTabModbusRunToolButtonSlot();
+    void mainTabModbusArretCycleurTramesCheckBoxSlot();
+    void mainTabModbusCopierJournalToolButtonSlot();
+    void mainTabModbusEffacerToolButtonSlot();
+    void mainTabModbusDureeMaxResetToolButtonSlot();
 
 
 protected:
@@ -327,6 +364,15 @@ private:
     void connecterFenetres();       // src/displays/feuille_fenetres.cpp
     void connecterImpression();     // src/printing/feuille_impression.cpp
     void initialiserModbus();       // src/modbus/feuille_modbus.cpp
+    // Remote controls (src/modbus/feuille_modbus.cpp)
+    void journalModbus(const QString &ligne);
+    void appliquerLectureTelecommande(const TramesModbus::Registres &registres);
+    void modbusPortPerdu();
+    // Judge button k (1..10) blinks: unchecked or checked, text emptied, its label shows
+    // `numero`; 250 ms later its number comes back.
+    void clignoterJuge(int k, bool coche, const QString &numero);
+    QList<QLabel *> voyantsTelecommandes() const;
+    QList<QLabel *> etiquettesJuges() const;
     void initialiserReseau();       // src/network/feuille_reseau.cpp
     // The network's share of the clock's second: the frame of the second and the green lamp.
     void reseauSeconde();

@@ -104,6 +104,9 @@ void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
         decollage->setChecked(false);
         return;
     }
+    // Only the take-off that arms the slot resets the remotes: a later click would zero the
+    // judges' counts in the middle of the series.
+    const bool dejaArme = e.decollageDonne;
     e.decollageDonne = decollage->isChecked();
     if (ui->mainTabEpreuvesChronoStartToolButton->isChecked() || e.chronoRestant != 0) {
         decollage->setChecked(true);
@@ -111,7 +114,8 @@ void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
         jouerSonDecollage();
         rafraichirPreparation();
         ui->mainTabEpreuvesSaveToolButton->setEnabled(false);
-        Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
+        if (!dejaArme)
+            Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
     }
 }
 

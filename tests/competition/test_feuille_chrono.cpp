@@ -80,6 +80,9 @@ private slots:
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
         feuille = std::make_unique<Feuille>();
         feuille->show();
+        // The remote-control polling stays stopped: it would send, and so take out of the
+        // queue, the instructions these tests read there.
+        enfant<QCheckBox>(*feuille, "mainTabModbusArretCycleurTramesCheckBox")->setChecked(true);
         demarrerCoupe();
         arbre()->expand(itemEpreuve(1));
         ouvrir(itemSerie(1, 0));

@@ -1,0 +1,125 @@
+#include "scrutation.h"
+
+#include <algorithm>
+
+namespace Scrutation {
+
+QVector<int> affectation(const Serie &serie)
+{
+    QVector<const Evaluation *> tries;
+    for (const Evaluation &ev : serie.evaluations)
+        tries << &ev;
+    std::stable_sort(tries.begin(), tries.end(), [](const Evaluation *a, const Evaluation *b) {
+        return a->Nom != b->Nom ? a->Nom < b->Nom : a->Prenom < b->Prenom;
+    });
+    QVector<int> numeros;
+    for (const Evaluation *ev : tries)
+        numeros << ev->Orvik;
+    return numeros;
+}
+
+Pas Boucle::pas(const Contexte &c, QStringList &instructions)
+{
+    Pas p;
+    if (c.volCourant) {
+        phaseDernierPas_ = phaseLecture_;
+        indexDernierPas_ = index_;
+        if (!instructions.isEmpty()) {
+            p.instruction = instructions.takeFirst();
+            p.commande = true;
+        } else {
+            if (index_ == 0) {
+                p.menage = true;
+                if (c.chronoEcoule != 0) {
+                    p.finDeSerie = compteurFin_.cycle(c.chronoEcoule, c.chronoRestant);
+                    if (compteurFin_.cyclesAZero() == 0) {
+                        if (!c.startCoche) {
+                            p.instruction = QStringLiteral("00100001000102BC02");
+                            enPause_ = true;
+                        } else if (enPause_) {
+                            p.instruction = QStringLiteral("00100001000102BC03");
+                            enPause_ = false;
+                        }
+                    }
+                }
+            } else if (phaseLecture_) {
+                p.instruction = TramesModbus::instructionLecture(index_);
+                p.reponseAttendue = true;
+            } else {
+                const int affiche = c.numerosAffiches.at(index_ - 1);
+                if (index_ > c.affectation.size()) {
+                    if (affiche != TramesModbus::NumeroAucun)
+                        p.instruction = TramesModbus::instructionAucun(index_);
+                } else if (affiche != c.affectation.at(index_ - 1)) {
+                    p.instruction = TramesModbus::instructionNumero(index_, c.affectation.at(index_ - 1));
+                }
+                p.reponseAttendue = !p.instruction.isEmpty();
+            }
+            if (++index_ > NombreTelecommandes) {
+                phaseLecture_ = c.chronoEcoule == 0 ? !phaseLecture_ : true;
+                index_ = 0;
+            }
+        }
+    }
+    p.finDeCycle = index_ == 0;
+    attendReponse_ = p.reponseAttendue;
+    if (!p.reponseAttendue)
+        p.delaiMs = p.commande ? DelaiCommandeMs : (phaseDernierPas_ ? DelaiLectureMs : DelaiEcritureMs);
+    return p;
+}
+
+bool Boucle::reponseRecue()
+{
+    const bool due = attendReponse_;
+    attendReponse_ = false;
+    return due;
+}
+
+int Boucle::delaiDepasse()
+{
+    attendReponse_ = false;
+    return indexDernierPas_;
+}
+
+Application appliquerLecture(Serie &serie, int epreuve, const Coefficients &c, const TramesModbus::Registres &r)
+{
+    Application a;
+    a.auDelaDeLaSerie = r.adresse > serie.evaluations.size();
+    for (int i = 0; i < serie.evaluations.size(); ++i)
+        if (serie.evaluations.at(i).Orvik == r.orvik) {
+            a.evaluation = i;
+            break;
+        }
+    if (a.evaluation < 0 || serie.SerieTerminee || epreuve < 1 || epreuve > 4)
+        return a;
+    Evaluation &ev = serie.evaluations[a.evaluation];
+    const Evaluation avant = ev;
+    ev.Decollage = r.decollage != 0;
+    ev.TouchAndGo = r.touchAndGo;
+    switch (epreuve) {
+    case 1:
+        ev.Baguettes = r.points;
+        break;
+    case 2:
+        ev.Pylones = r.points;
+        break;
+    case 3:
+        ev.Coupes = r.points;
+        break;
+    case 4:
+        ev.LimboEnVol = r.points;
+        ev.LimboEnLooping = r.loopings;
+        break;
+    }
+    const auto terme = [](int compte, int coefficient) { return qint64(compte) * coefficient; };
+    qint64 somme = terme(ev.TouchAndGo, c.touchAndGo) + terme(ev.Baguettes, c.baguette) + terme(ev.Coupes, c.coupe)
+                   + terme(ev.LimboEnLooping, c.limboEnLooping) + terme(ev.LimboEnVol, c.limboEnVol)
+                   + terme(ev.Pylones, c.pylone);
+    if (ev.Decollage)
+        somme += c.decollage;
+    ev.TotalPts = bornerPoints(somme);
+    a.notesChangees = ev != avant;
+    return a;
+}
+
+}  // namespace Scrutation

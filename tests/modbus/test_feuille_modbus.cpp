@@ -1,0 +1,613 @@
+// The remote-control link through the main window, over a real virtual serial pair with the
+// stand-in remotes (pymodbus) on the far end.
+#include "commun/attente_test.h"
+#include "commun/coupe_de_test.h"
+#include "commun/environnement_test_gui.h"
+#include "commun/horloge_manuelle.h"
+#include "modbus/bus_virtuel.h"
+#include "app/boite_question.h"
+#include "app/feuille.h"
+#include "data/chemins.h"
+#include "settings/parametres.h"
+#include "data/etat.h"
+#include "data/icones.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeView>
+#include <memory>
+
+namespace {
+QJsonObject telecommande(std::initializer_list<QPair<QString, QJsonValue>> champs)
+{
+    QJsonObject o;
+    for (const auto &c : champs)
+        o.insert(c.first, c.second);
+    return o;
+}
+QJsonObject script(const QJsonObject &telecommandes, QJsonArray adresses = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})
+{
+    return QJsonObject{{"adresses", adresses}, {"telecommandes", telecommandes}};
+}
+// Counts as the stand-in's script gives them: [seconds, take-off, points, touch-and-goes, loops].
+QJsonArray comptes(int decollage, int points, int touchAndGo, int loopings)
+{
+    return QJsonArray{QJsonArray{0, decollage, points, touchAndGo, loopings}};
+}
+}  // namespace
+
+class TestFeuilleModbus : public QObject {
+    Q_OBJECT
+    std::unique_ptr<QTemporaryDir> documents;
+    std::unique_ptr<BusVirtuel> bus;
+    std::unique_ptr<HorlogeManuelle> horloge;
+    std::unique_ptr<Feuille> feuille;
+
+    template <typename T = QToolButton>
+    T *w(const char *nom) { return enfant<T>(*feuille, nom); }
+    QString texte(const char *nom) { return w<QLabel>(nom)->text(); }
+    QStringList &journal() { return etat().modbusJournal; }
+    int lignes(const QString &morceau) { return journal().filter(morceau).size(); }
+    QString voyant(int k)
+    {
+        const QImage vu = w<QLabel>(qPrintable(QStringLiteral("mainTabOptionsModbusLed%1Label").arg(k % 10)))
+                              ->pixmap(Qt::ReturnByValue).toImage();
+        if (vu == image(QStringLiteral("statutvert")).toImage())
+            return QStringLiteral("vert");
+        if (vu == image(QStringLiteral("statutrouge")).toImage())
+            return QStringLiteral("rouge");
+        return QStringLiteral("?");
+    }
+    QString etiquette(int k) { return texte(qPrintable(QStringLiteral("mainTabEpreuvesJuge%1Label").arg(k % 10))); }
+    int compteur(const char *nom) { return w(nom)->text().toInt(); }
+
+    void brancher(const QJsonObject &s)
+    {
+        QVERIFY(bus->demarrer(s));
+        etat().portCom = bus->maitre();
+        w("mainTabOptionsModbusConnexionToolButton")->click();
+    }
+    void lancerCycleur() { w<QCheckBox>("mainTabModbusArretCycleurTramesCheckBox")->click(); }
+    void arreterCycleur() { w<QCheckBox>("mainTabModbusArretCycleurTramesCheckBox")->setChecked(true); }
+    // Complete read cycles seen in the journal from now.
+    void attendreCycles(int n)
+    {
+        const int avant = lignes(QStringLiteral("Lecture registres Téléco. #10"));
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Lecture registres Téléco. #10")) >= avant + n, attenteMaxMs);
+    }
+    // Series of event 3 (Pylônes) made current without the tree: DUPONT 17, ADAM 4, MARTIN 9.
+    void serieCourante()
+    {
+        Serie s;
+        const QPair<int, const char *> concurrents[] = {{17, "DUPONT"}, {4, "ADAM"}, {9, "MARTIN"}};
+        for (const auto &c : concurrents) {
+            Evaluation ev;
+            ev.Orvik = c.first;
+            ev.Nom = QString::fromLatin1(c.second);
+            s.evaluations << ev;
+        }
+        etat().epreuves[2].series = {s};
+        etat().epreuveCourante = 2;
+        etat().serieCourante = 0;
+    }
+    // The competitor's record in the current series; an empty record when there is none.
+    Evaluation concurrent(int orvik)
+    {
+        const Serie *serie = etat().epreuveCourante == 2 ? etat().serieCouranteOuNul() : nullptr;
+        for (const Evaluation &ev : serie ? serie->evaluations : QVector<Evaluation>())
+            if (ev.Orvik == orvik)
+                return ev;
+        return Evaluation();
+    }
+    void cliquerTelecommande(int k)
+    {
+        w<QRadioButton>(qPrintable(QStringLiteral("mainTabModbusTelecommande%1OrvikRadioButton").arg(k % 10)))->click();
+    }
+    void envoyer(const QString &instruction)
+    {
+        w<QLineEdit>("mainTabModbusEmissionLineEdit")->setText(instruction);
+        QTest::keyClick(w<QLineEdit>("mainTabModbusEmissionLineEdit"), Qt::Key_Return);
+    }
+    // After the status pass of the connection: every remote present has answered once.
+    void attendreStatut(int repondantes)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Lecture registres Téléco. #10")) >= 1, attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(journal().filter(QStringLiteral("@/FIRMWARE")).size() >= repondantes, attenteMaxMs);
+    }
+
+    QTreeView *arbre() { return w<QTreeView>("mainTabEpreuvesTreeView"); }
+    QModelIndex itemSerie(int e, int s)
+    {
+        QAbstractItemModel *m = arbre()->model();
+        return m->index(s, 0, m->index(e, 0, m->index(1, 0)));
+    }
+    // Four competitors in two series, "Start" in the Series tab, series 1 of event 2 opened.
+    void ouvrirSerieDeVol()
+    {
+        const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
+        for (int i = 0; i < 4; ++i) {
+            Participant p;
+            p.Orvik = i + 1;
+            p.Nom = QString::fromLatin1(noms[i]);
+            p.Serie = 1 + i / 2;
+            etat().participants << p;
+        }
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
+        w("mainTabSeriesStartToolButton")->click();
+        const QModelIndex serie = itemSerie(1, 0);
+        arbre()->setCurrentIndex(serie);
+        feuille->mainTabEpreuvesTreeViewRowClickedSlot(serie);
+    }
+    int sauvegardes() { return QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files).size(); }
+
+private slots:
+    void init()
+    {
+        documents = std::make_unique<QTemporaryDir>();
+        preparerCoupeDeTest(*documents);
+        horloge = std::make_unique<HorlogeManuelle>();
+        Horloge::installer(horloge.get());
+        bus = std::make_unique<BusVirtuel>();
+        feuille = std::make_unique<Feuille>();
+        feuille->show();
+        arreterCycleur();
+        // The start-up's automatic click on "Connexion" finds no stored port and leaves the
+        // button checked; a test connects only after it, or that click would close its port.
+        QTRY_VERIFY_WITH_TIMEOUT(w("mainTabOptionsModbusConnexionToolButton")->isChecked(), attenteMaxMs);
+        w<QCheckBox>("mainTabModbusAfficherTramesCheckBox")->setChecked(true);
+        w<QSpinBox>("mainTabOptionsModbusDureePauseSpinBox")->setValue(20);
+        w<QSpinBox>("mainTabOptionsModbusDelaiReponseSpinBox")->setValue(300);
+    }
+    void cleanup()
+    {
+        feuille.reset();
+        bus.reset();
+        Horloge::installer(nullptr);
+    }
+
+    // A stored port opens by itself at start-up, the status pass lights the lamps, and the
+    // polling starts 2 s later with nothing asked of it.
+    void demarrageSurLePortEnregistre()
+    {
+        feuille.reset();
+        QVERIFY(bus->demarrer(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})}})));
+        Parametres p;
+        p.portCom = bus->maitre();
+        p.afficherTrames = true;
+        QDir().mkpath(QFileInfo(fichierParametres(etat().dossierCoupe)).absolutePath());
+        QVERIFY(ecrireParametres(fichierParametres(etat().dossierCoupe), p));
+        feuille = std::make_unique<Feuille>();
+        serieCourante();  // the window starts with five empty events
+        feuille->show();
+        QCOMPARE(etat().portCom, bus->maitre());
+        QTRY_VERIFY_WITH_TIMEOUT(voyant(1) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
+                                 attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
+        QVERIFY(lignes(QStringLiteral("Ecriture numOrvik Téléco. #1")) >= 1);
+    }
+
+    void commandesManuelles_data()
+    {
+        QTest::addColumn<int>("telecommande");  // radio button checked, 0 for none
+        QTest::addColumn<QString>("bouton");      // empty: typed in the instruction field
+        QTest::addColumn<QString>("envoi");       // the journal's text after the time
+        QTest::addColumn<QString>("reponse");     // start of the answer's bytes
+        QTest::addRow("lecture de la 4")
+            << 4 << "mainTabModbusLectureRegistresToolButton"
+            << "04 03 00 00 00 07 04 5D  : Lecture registres Téléco. #4" << "04 03 0E 01 02 00 04 ";
+        QTest::addRow("aucune cochee: la 10")
+            << 0 << "mainTabModbusResetToolButton" << "0A 10 00 01 00 01 02 BC 01 65 B1  : ***** RESET *****"
+            << "0A 10 00 01 00 01 ";
+        QTest::addRow("run de la 2") << 2 << "mainTabModbusRunToolButton"
+                                     << "02 10 00 01 00 01 02 BC 04 C2 72  : ***** RUN *****" << "02 10 00 01 00 01 ";
+        QTest::addRow("pause de la 7") << 7 << "mainTabModbusPauseToolButton"
+                                       << "07 10 00 01 00 01 02 BC 02 7D 20  : ***** PAUSE *****"
+                                       << "07 10 00 01 00 01 ";
+        QTest::addRow("resume de la 3") << 3 << "mainTabModbusResumeToolButton"
+                                        << "03 10 00 01 00 01 02 BC 03 8E 20  : ***** RESUME *****"
+                                        << "03 10 00 01 00 01 ";
+        QTest::addRow("paires non hexadecimales ecartees")
+            << 0 << "" << "01 03 00 00 00 07 04 08  : Lecture registres Téléco. #1" << "01 03 0E 01 02 00 01 ";
+    }
+    void commandesManuelles()
+    {
+        QFETCH(int, telecommande);
+        QFETCH(QString, bouton);
+        QFETCH(QString, envoi);
+        QFETCH(QString, reponse);
+        brancher(script({}));
+        attendreStatut(10);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        if (telecommande > 0)
+            cliquerTelecommande(telecommande);
+        if (bouton.isEmpty())
+            envoyer(QStringLiteral("0103zz0000--0007"));
+        else
+            w(qPrintable(bouton))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(journal().filter(QStringLiteral("R <- ")).size(), 1, attenteMaxMs);
+        QCOMPARE(journal().first().left(5), QStringLiteral("W -> "));
+        QCOMPARE(journal().first().mid(20), envoi);
+        const QString r = journal().filter(QStringLiteral("R <- ")).first();
+        QVERIFY2(r.mid(20).startsWith(reponse), qPrintable(r));
+        QVERIFY(r.endsWith(QLatin1String(" ms]")));
+        QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
+    }
+
+    // The answer's time is measured on the time base: the test's clock moves 37 ms between the
+    // request and the answer, which needs the event loop to come in.
+    void dureeMaxiDeReponse()
+    {
+        brancher(script({}));
+        attendreStatut(10);
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("0 ms"));
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        cliquerTelecommande(6);
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        horloge->avancer(37);
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("R <- ")), 1, attenteMaxMs);
+        QVERIFY(journal().filter(QStringLiteral("R <- ")).first().endsWith(QLatin1String("[37 ms]")));
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("37 ms"));
+        // A quicker answer does not lower it; "reset" does.
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        horloge->avancer(5);
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("R <- ")), 2, attenteMaxMs);
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("37 ms"));
+        w("mainTabModbusDureeMaxResetToolButton")->click();
+        QCOMPARE(texte("mainTabModbusDureeMaxiReponseLabel"), QStringLiteral("0 ms"));
+    }
+
+    // A device path the system does not list (here the pair's link) is offered in the list and
+    // opened; a click on a row chooses the port.
+    void listeDesPorts()
+    {
+        QVERIFY(bus->demarrer(script({})));
+        etat().portCom = bus->maitre();
+        w("mainTabOptionsModbusActualiserToolButton")->click();
+        auto *liste = w<QListView>("mainTabOptionsModbusSerialPortListView");
+        QAbstractItemModel *m = liste->model();
+        QStringList noms;
+        for (int l = 0; l < m->rowCount(); ++l)
+            noms << m->index(l, 0).data().toString();
+        QVERIFY(noms.contains(bus->maitre()));
+        QCOMPARE(liste->currentIndex().data().toString(), bus->maitre());
+        etat().portCom = QStringLiteral("autre");
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, liste->visualRect(liste->currentIndex()).center());
+        QCOMPARE(etat().portCom, bus->maitre());
+        w("mainTabOptionsModbusConnexionToolButton")->click();
+        attendreStatut(10);
+        QVERIFY(!w("mainTabOptionsModbusConnexionToolButton")->isChecked());  // green: data flows
+        // A second click closes the port: every lamp red.
+        w("mainTabOptionsModbusConnexionToolButton")->click();
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(voyant(k), QStringLiteral("rouge"));
+    }
+
+    void reponseEnDeuxMorceauxAnalyseeUneFois()
+    {
+        brancher(script({{"3", telecommande({{"morceaux", 8}, {"orvik", 42}})}}));
+        attendreStatut(10);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        cliquerTelecommande(3);
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("@/FIRMWARE")), 1, attenteMaxMs);
+        // Another exchange after it: nothing more came of the split answer.
+        cliquerTelecommande(1);
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("@/FIRMWARE")), 2, attenteMaxMs);
+        QCOMPARE(lignes(QStringLiteral("R <- ")), 2);
+        QCOMPARE(journal().filter(QStringLiteral("@/FIRMWARE")).first().trimmed(),
+                 QStringLiteral("@/FIRMWARE/ORVIK/DECO/PTS/TG/LOOP : 3/V1.2/42/0/0/0/0"));
+        QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
+        QVERIFY(etat().modbusTampon.isEmpty());
+    }
+
+    void crcFauxCompteUneFois()
+    {
+        brancher(script({{"5", telecommande({{"crc_faux", true}})}}));
+        attendreStatut(9);
+        QTRY_COMPARE_WITH_TIMEOUT(compteur("mainErreurCrcToolButton"), 1, attenteMaxMs);  // the status pass
+        w("mainErreurCrcToolButton")->click();
+        QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
+        w<QCheckBox>("mainTabModbusAfficherTramesCheckBox")->setChecked(false);
+        w<QCheckBox>("mainTabModbusAfficherTramesErreurCheckBox")->setChecked(true);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        cliquerTelecommande(5);
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(compteur("mainErreurCrcToolButton"), 1, attenteMaxMs);
+        QVERIFY(etat().modbusTampon.isEmpty());
+        // Without "Afficher trames" only the error line is written.
+        QCOMPARE(journal().size(), 1);
+        QVERIFY(journal().first().startsWith(QLatin1String("Erreur CRC        : 05 03 0E ")));
+        // A good answer after it is taken as usual, and the count stays.
+        w<QCheckBox>("mainTabModbusAfficherTramesCheckBox")->setChecked(true);
+        cliquerTelecommande(1);
+        w("mainTabModbusLectureRegistresToolButton")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("@/FIRMWARE")), 1, attenteMaxMs);
+        QCOMPARE(compteur("mainErreurCrcToolButton"), 1);
+    }
+
+    // An exception answer is 5 bytes: the answer after it is not swallowed. A valid answer from
+    // an address beyond the ten remotes is journaled and applied nowhere.
+    void exceptionEtAdresseEtrangere()
+    {
+        serieCourante();
+        brancher(script({{"11", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})}},
+                        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+        attendreStatut(10);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        envoyer(QStringLiteral("0103000A0010"));  // beyond the remote's registers
+        envoyer(QStringLiteral("0203000000 07"));
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("@/FIRMWARE")), 1, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("Exception Modbus : télécommande #1, fonction 3, code 2")), 1,
+                                  attenteMaxMs);
+        QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
+        envoyer(QStringLiteral("0B0300000007"));
+        QTRY_COMPARE_WITH_TIMEOUT(lignes(QStringLiteral("adresse 11 hors des télécommandes")), 1, attenteMaxMs);
+        QCOMPARE(concurrent(17).TotalPts, 0);
+        QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
+    }
+
+    void copierEtEffacerLeJournal()
+    {
+        QClipboard *pressePapier = QGuiApplication::clipboard();
+        pressePapier->setText(QStringLiteral("avant"));
+        w("mainTabModbusCopierJournalToolButton")->click();
+        QCOMPARE(pressePapier->text(), QString());
+        brancher(script({}));
+        attendreStatut(10);
+        w("mainTabModbusCopierJournalToolButton")->click();
+        QCOMPARE(pressePapier->text(), journal().join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY(journal().size() >= 20);
+        auto *vue = w<QListView>("mainTabOptionsModbusReceptionListView");
+        QCOMPARE(vue->model()->rowCount(), journal().size());
+        QCOMPARE(vue->model()->index(0, 0).data().toString(), journal().first());
+        // Half an answer waiting: clearing discards it too.
+        etat().modbusTampon = QByteArray::fromHex("0103");
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        QVERIFY(journal().isEmpty());
+        QVERIFY(etat().modbusTampon.isEmpty());
+        QCOMPARE(vue->model()->rowCount(), 0);
+        QVERIFY(vue->styleSheet().contains(QLatin1String("border-style:outset")));
+    }
+
+    void couleursDuJournal()
+    {
+        auto *vue = w<QListView>("mainTabOptionsModbusReceptionListView");
+        journal() << "R <- 10:00:00.000 : 01 03 " << "W -> 10:00:00.000 : 01 03 "
+                  << "     10:00:00.000 : Pas de réponse de la télécommande #3" << "Erreur CRC        : 01 "
+                  << "                    @/FIRMWARE/ORVIK/DECO/PTS/TG/LOOP : 1/V1.2/0/0/0/0/0";
+        QAbstractItemModel *m = vue->model();
+        const auto couleur = [m](int ligne, int role) { return m->index(ligne, 0).data(role).value<QColor>(); };
+        QCOMPARE(couleur(0, Qt::ForegroundRole), QColor(0, 128, 0));
+        QCOMPARE(couleur(1, Qt::ForegroundRole), QColor(0, 0, 192));
+        QCOMPARE(couleur(2, Qt::ForegroundRole), QColor(255, 0, 0));
+        QCOMPARE(couleur(3, Qt::ForegroundRole), QColor(255, 255, 255));
+        QCOMPARE(couleur(3, Qt::BackgroundRole), QColor(255, 0, 0));
+        QVERIFY(!m->index(4, 0).data(Qt::ForegroundRole).isValid());
+        QVERIFY(!m->index(0, 0).data(Qt::BackgroundRole).isValid());
+        QVERIFY(!m->headerData(0, Qt::Horizontal).isValid());
+        journal().clear();
+    }
+
+    // Write cycles give the remotes the competitors in alphabetical order and 999 to the spare
+    // ones; a number a remote already shows is not written again.
+    void affectationAlphabetique()
+    {
+        serieCourante();
+        brancher(script({}));
+        lancerCycleur();
+        const QStringList attendus{"4", "17", "9", "999", "999", "999", "999", "999", "999", "999"};
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            for (int k = 1; k <= 10; ++k)
+                if (etiquette(k) != attendus.at(k - 1))
+                    return false;
+            return true;
+        }(), attenteMaxMs);
+        QVERIFY(lignes(QStringLiteral("Ecriture numOrvik Téléco. #1")) >= 1);
+        QVERIFY(lignes(QStringLiteral("Ecriture Orvik 999 Téléco. #10")) >= 1);
+        QVERIFY(journal().filter(QStringLiteral("Ecriture numOrvik Téléco. #1")).first().contains(
+            QLatin1String(" : 01 10 00 02 00 01 02 00 04 ")));
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        attendreCycles(2);  // a write cycle lies between two read cycles
+        QCOMPARE(lignes(QStringLiteral("Ecriture")), 0);
+        QCOMPARE(compteur("mainErreurAbsenceReponseLedToolButton"), 0);
+    }
+
+    // The remotes' counts become marks; a remote reporting a number outside the series changes
+    // nothing; a silent one is counted, shown red and skipped.
+    void notesDesTelecommandes()
+    {
+        serieCourante();
+        brancher(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})},
+                         {"2", telecommande({{"orvik", 555}, {"comptes", comptes(1, 9, 9, 9)}})},
+                         {"3", telecommande({{"muette", true}})}}));
+        lancerCycleur();
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
+        QVERIFY(concurrent(17).Decollage);
+        QCOMPARE(concurrent(17).TouchAndGo, 2);
+        QCOMPARE(concurrent(17).Pylones, 5);
+        QCOMPARE(etat().epreuves.at(2).series.at(0).evaluations.first().Orvik, 17);  // reordered by points
+        QTRY_VERIFY_WITH_TIMEOUT(compteur("mainErreurAbsenceReponseLedToolButton") >= 1, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(voyant(3), QStringLiteral("rouge"), attenteMaxMs);
+        QCOMPARE(etiquette(3), QStringLiteral("---"));
+        QVERIFY(lignes(QStringLiteral("Pas de réponse de la télécommande #3")) >= 1);
+        // The remotes after the silent one go on answering.
+        QTRY_VERIFY_WITH_TIMEOUT(voyant(4) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
+                                 attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(etiquette(2), QStringLiteral("---"), attenteMaxMs);
+        QCOMPARE(concurrent(4).TotalPts, 0);
+        QCOMPARE(concurrent(9).TotalPts, 0);
+        QVERIFY(!concurrent(4).Decollage);
+        QCOMPARE(concurrent(17).TotalPts, 41);
+    }
+
+    // An answer later than the response delay counts as missing for the polling, which moves
+    // on, and is applied all the same when it comes.
+    void reponseTardiveAppliquee()
+    {
+        serieCourante();
+        brancher(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}, {"retard_ms", 900}})}}));
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Pas de réponse de la télécommande #1")) >= 1, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
+        QVERIFY(compteur("mainErreurAbsenceReponseLedToolButton") >= 1);
+        QCOMPARE(lignes(QStringLiteral("Pas de réponse de la télécommande #2")), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(voyant(2), QStringLiteral("vert"), attenteMaxMs);
+    }
+
+    void pauseAChaqueCyclePuisUneReprise()
+    {
+        serieCourante();
+        etat().chronoEcoule = 60000;
+        etat().chronoRestant = etat().chronoDuree - 60000;
+        brancher(script({}));
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("***** PAUSE *****")) >= 3, attenteMaxMs);
+        QVERIFY(journal().filter(QStringLiteral("***** PAUSE *****")).first().contains(
+            QLatin1String(" : 00 10 00 01 00 01 02 BC 02 ")));
+        w("mainTabEpreuvesChronoStartToolButton")->setChecked(true);  // running again
+        attendreCycles(1);
+        const int pauses = lignes(QStringLiteral("***** PAUSE *****"));
+        attendreCycles(3);
+        QCOMPARE(lignes(QStringLiteral("***** RESUME *****")), 1);
+        QCOMPARE(lignes(QStringLiteral("***** PAUSE *****")), pauses);
+    }
+
+    // Only the take-off that arms the slot resets the remotes; the end of the series comes on
+    // the third polling cycle that finds "00:00", once.
+    void creneauJusquALaFinParLeTemps()
+    {
+        etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
+        ouvrirSerieDeVol();
+        QCOMPARE(etat().modbusInstructions, (QStringList{"00100001000102BC01", "00100001000102BC02"}));
+        etat().modbusInstructions.clear();
+        w("mainTabEpreuvesDecollageToolButton")->click();
+        QCOMPARE(etat().modbusInstructions, QStringList{"00100001000102BC01"});
+        w("mainTabEpreuvesChronoStartToolButton")->click();
+        QCOMPARE(etat().modbusInstructions.last(), QStringLiteral("00100001000102BC04"));
+        w("mainTabEpreuvesDecollageToolButton")->click();  // a second click while the slot runs
+        QVERIFY(w("mainTabEpreuvesDecollageToolButton")->isChecked());
+        QCOMPARE(etat().modbusInstructions.count(QStringLiteral("00100001000102BC01")), 1);
+
+        brancher(script({}));
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(etat().modbusInstructions.isEmpty(), attenteMaxMs);
+        QCOMPARE(lignes(QStringLiteral("***** RESET *****")), 1);
+        QCOMPARE(lignes(QStringLiteral("***** RUN *****")), 1);
+        attendreCycles(1);
+        QVERIFY(!etat().epreuves.at(1).series.at(0).SerieTerminee);
+        QCOMPARE(sauvegardes(), 0);
+
+        horloge->avancer(etat().chronoDuree);
+        QTRY_COMPARE_WITH_TIMEOUT(texte("mainTabEpreuvesChronoRestantLabel"), QStringLiteral("00:00"), attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves.at(1).series.at(0).SerieTerminee, attenteMaxMs);
+        QCOMPARE(sauvegardes(), 1);
+        // Later cycles still read "00:00" on the finished series: no second end, no second save
+        // (a later save would carry another stamp).
+        horloge->avancer(2000);
+        attendreCycles(4);
+        QCOMPARE(sauvegardes(), 1);
+        QVERIFY(QFile::exists(etat().fichierCoupe));
+    }
+
+    // Two answers to one request (a stray one), and the cycle stopped and restarted while an
+    // answer is awaited, never start a second chain of steps: one request at a time, each
+    // answered before the next goes out, remotes 1 to 10 in turn.
+    void uneSeuleChaineDePas()
+    {
+        serieCourante();
+        etat().chronoEcoule = 1000;  // only read cycles
+        etat().chronoRestant = etat().chronoDuree - 1000;
+        w("mainTabEpreuvesChronoStartToolButton")->setChecked(true);
+        brancher(script({{"2", telecommande({{"double", true}})}}));
+        attendreStatut(10);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        lancerCycleur();
+        attendreCycles(1);
+        for (int i = 0; i < 5; ++i) {
+            auto *arret = w<QCheckBox>("mainTabModbusArretCycleurTramesCheckBox");
+            arret->click();
+            arret->click();
+            QTest::qWait(7);
+        }
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        attendreCycles(3);
+        int demandee = 0;  // remote of the request out, 0 once answered
+        int suivante = 0;
+        int lectures = 0;
+        for (const QString &ligne : journal()) {
+            if (ligne.startsWith(QLatin1String("W -> ")) && ligne.contains(QLatin1String("Lecture registres"))) {
+                const int k = ligne.section(QLatin1Char('#'), 1).toInt();
+                QVERIFY2(demandee == 0, qPrintable(QStringLiteral("#%1 avant la réponse de #%2").arg(k).arg(demandee)));
+                if (suivante)
+                    QCOMPARE(k, suivante);
+                suivante = k % 10 + 1;
+                demandee = k;
+                ++lectures;
+            } else if (ligne.startsWith(QLatin1String("R <- ")) && ligne.mid(20, 2).toInt(nullptr, 16) == demandee) {
+                demandee = 0;
+            }
+        }
+        QVERIFY(lectures >= 20);
+        int reponsesDe2 = 0;
+        for (const QString &ligne : journal())
+            reponsesDe2 += ligne.startsWith(QLatin1String("R <- ")) && ligne.mid(20).startsWith(QLatin1String("02 03 0E"));
+        QVERIFY(reponsesDe2 > lignes(QStringLiteral("Lecture registres Téléco. #2")));
+        QCOMPARE(compteur("mainErreurAbsenceReponseLedToolButton"), 0);
+    }
+
+    void bruitEtTelecommandeDebranchee()
+    {
+        serieCourante();
+        QJsonObject s = script({{"4", telecommande({{"bruit", "FF00"}})}});
+        brancher(s);
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(compteur("mainErreurCrcToolButton") >= 1, attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(voyant(5) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
+                                 attenteMaxMs);
+        // Remote 6 unplugged, then plugged back.
+        bus->ecrireScript(script({{"4", telecommande({{"bruit", "FF00"}})}}, {1, 2, 3, 4, 5, 7, 8, 9, 10}));
+        QTRY_COMPARE_WITH_TIMEOUT(voyant(6), QStringLiteral("rouge"), attenteMaxMs);
+        const int absences = compteur("mainErreurAbsenceReponseLedToolButton");
+        QVERIFY(absences >= 1);
+        bus->ecrireScript(s);
+        QTRY_COMPARE_WITH_TIMEOUT(voyant(6), QStringLiteral("vert"), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(voyant(7), QStringLiteral("vert"), attenteMaxMs);
+    }
+
+    void adaptateurPerduPuisReconnecte()
+    {
+        serieCourante();
+        const QJsonObject s = script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})}});
+        brancher(s);
+        lancerCycleur();
+        QTRY_COMPARE_WITH_TIMEOUT(concurrent(17).TotalPts, 41, attenteMaxMs);
+        bus->debrancher();
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("Erreur port série")) == 1, attenteMaxMs);
+        for (int k = 1; k <= 10; ++k)
+            QCOMPARE(voyant(k), QStringLiteral("rouge"));
+        QVERIFY(!w("mainTabOptionsModbusConnexionToolButton")->isChecked());
+        // Polling goes on without a port: the awaited answers time out, the marks stay.
+        const int absences = compteur("mainErreurAbsenceReponseLedToolButton");
+        QTRY_VERIFY_WITH_TIMEOUT(compteur("mainErreurAbsenceReponseLedToolButton") > absences, attenteMaxMs);
+        QCOMPARE(concurrent(17).TotalPts, 41);
+        // The adapter back, the button reconnects.
+        QVERIFY(bus->demarrer(s));
+        w("mainTabOptionsModbusConnexionToolButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(voyant(1) == QStringLiteral("vert") && voyant(10) == QStringLiteral("vert"),
+                                 attenteMaxMs);
+        QCOMPARE(concurrent(17).TotalPts, 41);
+    }
+};
+
+ORVIK_TEST_MAIN_GUI(TestFeuilleModbus)
+#include "test_feuille_modbus.moc"

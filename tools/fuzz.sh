@@ -27,7 +27,8 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_stack_use_after_ret
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
 export QT_QPA_PLATFORM=offscreen
 mkdir -p "$dossier/crashes"
-maison="$(mktemp -d)"
+# On a memory file system where there is one: the file readers write every input to a file.
+maison="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 trap 'rm -rf "$maison"' EXIT
 statut=0
 for c in "${cibles[@]}"; do

@@ -108,6 +108,118 @@ def graines_modbus():
     ecrire(c, "serie_terminee_coefficients", modbus(12, "0A0300000007", lecture(10, 10, 1, 65535, 65535, 65535), [19]))
 
 
+# ---- Files: the bytes as they are -------------------------------------------------------------
+def evaluation(**marks):
+    noms = ["Critere%d" % k for k in range(1, 12)] + ["Decollage", "EtatDeVol", "TouchAndGo", "Baguettes",
+                                                      "Pylones", "Coupes", "LimboEnLooping", "LimboEnVol"]
+    return "<EVALUATION " + " ".join('%s="%s"' % (n, marks.get(n, 0)) for n in noms) + "/>"
+
+
+def coupe(lieu, participants, declaration=True):
+    lignes = ['<?xml version="1.0" encoding="ISO-8859-1"?>'] if declaration else []
+    lignes.append('<CoupeDesOrviks Version="1.0.0">')
+    lignes.append('    <ENTETE Lieu="%s" Participants="%d"/>' % (lieu, len(participants)))
+    lignes.append("    <EPREUVES>")
+    for n in range(1, 6):
+        lignes.append('        <EPREUVE%d EpreuveTerminee="0">' % n)
+        lignes.append('            <SERIE SerieTerminee="%d">' % (n % 2))
+        for orvik, nom in participants:
+            lignes.append('                <PARTICIPANT Orvik="%d" Club="Club" Nom="%s" Prenom="Léa" TotalPts="%d">'
+                          % (orvik, nom, orvik * n))
+            lignes.append("                    " + evaluation(Critere1=3, Decollage=1, EtatDeVol=1, TouchAndGo=2,
+                                                              Baguettes=4, Pylones=5, Coupes=1, LimboEnVol=2))
+            lignes.append("                </PARTICIPANT>")
+        lignes.append("            </SERIE>")
+        lignes.append("        </EPREUVE%d>" % n)
+    lignes.append("    </EPREUVES>")
+    lignes.append("    <PARTICIPANTS>")
+    for orvik, nom in participants:
+        lignes.append('        <PARTICIPANT Orvik="%d" Serie="1" Nom="%s" Prenom="Léa" DateNaissance="01/02/1990" '
+                      'Club="Club" LicenceFFAM="123" TelephoneFixe="" TelephonePortable="06" Freq24GHz="1" '
+                      'Frequence1="41.000" Frequence1Active="1" Frequence2="abc" Frequence2Active="0" '
+                      'Frequence3="0" Frequence3Active="0" RepasCdes="2" RepasPaye="1" Moteur="OS" '
+                      'AdresseMail="a@b.fr"/>' % (orvik, nom))
+    lignes.append("    </PARTICIPANTS>")
+    lignes.append("</CoupeDesOrviks>")
+    return "\n".join(lignes).encode("latin-1", "xmlcharrefreplace")
+
+
+def graines_fichiers():
+    c = "fuzz_fichier_coupe"
+    with open(os.path.join(ICI, "..", "donnees", "fixtures", "coupe_petite.xml"), "rb") as f:
+        ecrire(c, "coupe_petite", f.read())
+    ecrire(c, "coupe_accents", coupe("Saint-Oriel &quot;du&quot; Lac &#338; &amp;", [(3, "Été"), (1, "Zoé"), (2, "Ĳ")]))
+    ecrire(c, "coupe_vide", coupe("Lieu", []))
+    ecrire(c, "coupe_sans_declaration", coupe("Lieu", [(7, "Nom")], declaration=False))
+    ecrire(c, "entete_seul", b'<ENTETE Lieu="a/>b" Participants="12"/>')
+    ecrire(c, "tronque", coupe("Lieu", [(7, "Nom")])[:700])
+
+    c = "fuzz_csv_participants"
+    entete = ("N° Orvik;N° série;Nom;Prénom;Date de naissance;Club;Licence FFAM;Téléphone fixe;Téléphone mobile;"
+              "Adresse Mail;2.4 Ghz;Fréquence 1;Fréquence 2;Fréquence 3;Caractéristique du moteur;Repas cdés;Payé ?;")
+    lignes = [entete,
+              "12;1; Dupont ;émile;01/02/1990;Club;123;01;06;a@b.fr;1;41,000;72.35;-3;OS 46;2;1;",
+              "0;2;Zéro;léa;;;;;;;oui;41;abc;;;x;2;",
+              "7;3;Court;a;b;c;d;e;f;g;h;i;j;k;l;m;n",
+              "8;1;Trop;de;champs;;;;;;;;;;;;;;;;;;"]
+    texte = "\n".join(lignes) + "\n"
+    ecrire(c, "liste_latin1", texte.encode("cp1252"))
+    ecrire(c, "liste_utf8_bom", b"\xef\xbb\xbf" + texte.replace("\n", "\r\n").encode("utf-8"))
+    ecrire(c, "liste_utf16_bom", b"\xff\xfe" + texte.encode("utf-16-le"))
+    ecrire(c, "liste_sans_entete", "0;1;Nom;p;;;;;;;;;;;;;;\n5;1;Nom;p;;;;;;;;;;;;;;\n".encode("ascii"))
+
+    c = "fuzz_parametres"
+    ecrire(c, "parametres_complets", r"""[Fenetre]
+Geometry=@ByteArray(\x1\xd9\xd0\xcb\0\x3\0\0)
+
+[FenetreInfo1]
+X=10
+Y=20
+L=800
+H=600
+TailleFonte=3
+
+[FenetreInfo4]
+TailleFonte=42
+
+[Coefficient]
+Decollage=10
+TouchAndGo=abc
+Baguette=10
+Pylone=5
+Coupe=30
+LimboEnVol=15
+LimboEnLooping=99999999999
+
+[Epreuves]
+Lieu=Saint-Oriel-du-Lac \xe9t\xe9
+Duree=5
+ImpressionAuto=true
+VolumeAudio=80
+
+[BaseParticipants]
+TriSurNumOrvik=false
+TriSurNom=true
+
+[ConnexionModbus]
+PortCOM=/tmp/ttyOrvik
+
+[Modbus]
+DelaiScrutation=100
+DelaiReponse=2000
+AfficherTrames=true
+
+[Connexion]
+ReseauUdpIp=127.0.0.1
+ReseauUdpPort=7700
+ReseauUdpMdP=8062
+ReseauUdpActif=true
+AdresseIP_0=127.0.0.2
+""".encode("latin-1"))
+    ecrire(c, "parametres_listes", b"[Epreuves]\nLieu=a, b, \"c;d\"\n[Connexion]\nReseauUdpMdP=@Variant(\\0\\0\\0\\x7f)\n")
+
+
 if __name__ == "__main__":
     graines_udp()
     graines_modbus()
+    graines_fichiers()

@@ -1,0 +1,7 @@
+# Fault injection: faults of a field day injected into real processes, files and transports.
+add_executable(sauveur-coupe pannes/sauveur_coupe.cpp)
+target_include_directories(sauveur-coupe PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(sauveur-coupe PRIVATE orvik_core)
+orvik_test(test_pannes_enregistrement SOURCES pannes/test_pannes_enregistrement.cpp LIBS orvik_gui)
+add_dependencies(test_pannes_enregistrement sauveur-coupe)
+target_compile_definitions(test_pannes_enregistrement PRIVATE CHEMIN_SAUVEUR="$<TARGET_FILE:sauveur-coupe>")

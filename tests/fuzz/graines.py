@@ -216,6 +216,9 @@ ReseauUdpMdP=8062
 ReseauUdpActif=true
 AdresseIP_0=127.0.0.2
 """.encode("latin-1"))
+    # Found by the fuzzer: a password in clear holding a NUL character, which the scrambled form
+    # once lost after it.
+    ecrire(c, "mdp_avec_nul", b"[Epreuves]\nLieu=a, b, \"c;d\"\n[Connexion]\nReseauUdpMdP=@Vari\0ant(\\0\\0\\0\\x7f)\n")
     ecrire(c, "parametres_listes", b"[Epreuves]\nLieu=a, b, \"c;d\"\n[Connexion]\nReseauUdpMdP=@Variant(\\0\\0\\0\\x7f)\n")
 
 

@@ -8,3 +8,7 @@ target_compile_definitions(test_pannes_enregistrement PRIVATE CHEMIN_SAUVEUR="$<
 orvik_test(test_pannes_reseau SOURCES pannes/test_pannes_reseau.cpp LIBS orvik_gui)
 add_dependencies(test_pannes_reseau tablette)
 target_compile_definitions(test_pannes_reseau PRIVATE CHEMIN_TABLETTE="$<TARGET_FILE:tablette>")
+orvik_test(test_pannes_bus SOURCES pannes/test_pannes_bus.cpp LIBS orvik_gui)
+target_compile_definitions(test_pannes_bus PRIVATE
+    CHEMIN_TELECOMMANDES="${PROJECT_SOURCE_DIR}/tools/telecommandes/telecommandes.py")
+set_tests_properties(test_pannes_bus PROPERTIES TIMEOUT 900)

@@ -24,5 +24,7 @@ QString demasquerSecret(const QString &stocke)
     if (!stocke.startsWith(marqueur))
         return stocke;
     const QByteArray octets = QByteArray::fromBase64(stocke.mid(marqueur.size()).toLatin1());
-    return QString::fromUtf8(melanger(octets));
+    const QByteArray clair = melanger(octets);
+    // The QByteArray overload would stop at a NUL character.
+    return QString::fromUtf8(clair.constData(), clair.size());
 }

@@ -161,6 +161,8 @@ private slots:
         QTest::addRow("accents et signes") << "pïste=42;#[x]";
         QTest::addRow("vide") << "";
         QTest::addRow("ressemble au marqueur") << "masque:abc";
+        // Kept whole after the character: a damaged or hand-edited file may hold one.
+        QTest::addRow("caractère nul") << QStringLiteral("80") + QChar(0) + QStringLiteral("62");
     }
     void motDePasseJamaisEnClair()
     {

@@ -7,6 +7,7 @@ paquets=(
   xvfb xauth x11-utils imagemagick poppler-utils fontconfig fonts-dejavu-core fonts-liberation
   socat python3-pymodbus python3-serial python3-serial-asyncio libmodbus-dev mbpoll sox libsox-fmt-mp3
   pulseaudio pulseaudio-utils
+  libcpp-httplib-dev libqrencode-dev chromium chromium-driver python3-selenium
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -145,7 +145,7 @@ void FenetreDirect::dessinerSeries(QPainter &p, const QRect &zone)
             const int ptsL = serie.width() / 5;
             texte(p, QRect(nomG, y, serie.right() - nomG - ptsL - ligne * 3, ligne * 2 / 3), Qt::AlignBottom | Qt::AlignLeft,
                   c.nom + QLatin1Char(' ') + c.prenom);
-            p.setFont(police(ligne / 4));
+            p.setFont(police(ligne * 2 / 7));
             p.setPen(doux);
             texte(p, QRect(nomG, y + ligne * 2 / 3, serie.right() - nomG - ptsL, ligne / 3), Qt::AlignTop | Qt::AlignLeft, c.club);
             if (v) {

@@ -6,6 +6,7 @@
 #include "display_program/fenetre_direct.h"
 #include "display_program/reception_trames.h"
 #include "network/trames_udp.h"
+#include "programme_direct_test.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,64 +75,6 @@ QByteArray trameCoupe()
     return TramesUdp::trameCoupe(QStringLiteral("Ailleurs"), lignes).toUtf8();
 }
 
-// A socket bound to one loopback address, sending to the display program.
-void envoyer(const QString &depuis, const QByteArray &octets, quint16 port)
-{
-    QUdpSocket s;
-    QVERIFY2(s.bind(QHostAddress(depuis), 0), qPrintable(s.errorString()));
-    QCOMPARE(s.writeDatagram(octets, QHostAddress::LocalHost, port), qint64(octets.size()));
-}
-
-QByteArray lireHttp(QNetworkAccessManager &reseau, const QUrl &url, int *statut = nullptr)
-{
-    QNetworkReply *r = reseau.get(QNetworkRequest(url));
-    if (!QTest::qWaitFor([r] { return r->isFinished(); }, attenteMaxMs))
-        return {};
-    if (statut)
-        *statut = r->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray corps = r->readAll();
-    r->deleteLater();
-    return corps;
-}
-
-// The display program started as the operator would start it, on ports it picks.
-struct Programme {
-    QProcess processus;
-    quint16 portTrames = 0;
-    quint16 portPage = 0;
-
-    bool demarrer(const QStringList &plus)
-    {
-        processus.setProgram(QStringLiteral(CHEMIN_DISPLAY));
-        processus.setArguments(QStringList{QStringLiteral("--adresse"), QStringLiteral("127.0.0.1"), QStringLiteral("--port"),
-                                           QStringLiteral("0"), QStringLiteral("--programme"), QStringLiteral("127.0.0.1"),
-                                           QStringLiteral("--port-web"), QStringLiteral("0")}
-                               + plus);
-        processus.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        processus.start();
-        if (!processus.waitForStarted(attenteMaxMs))
-            return false;
-        static const QRegularExpression pret(QStringLiteral("^PRET trames 127\\.0\\.0\\.1:(\\d+) page http://127\\.0\\.0\\.1:(\\d+)/"));
-        QByteArray lu;
-        while (!lu.contains('\n') && processus.waitForReadyRead(attenteMaxMs))
-            lu += processus.readAll();
-        const QRegularExpressionMatch m = pret.match(QString::fromUtf8(lu));
-        if (!m.hasMatch())
-            return false;
-        portTrames = quint16(m.captured(1).toUInt());
-        portPage = quint16(m.captured(2).toUInt());
-        return true;
-    }
-    QUrl url(const QString &chemin) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(portPage).arg(chemin)); }
-    ~Programme()
-    {
-        if (processus.state() != QProcess::NotRunning) {
-            processus.terminate();
-            if (!processus.waitForFinished(attenteMaxMs))
-                processus.kill();
-        }
-    }
-};
 }  // namespace
 
 class TestReceptionDirect : public QObject {
@@ -152,9 +95,9 @@ private slots:
 
         const EtatCompetition e = coupe();
         // Another host's cup frame, before and after the program's frame.
-        envoyer(QStringLiteral("127.0.0.2"), trameCoupe(), reception.port());
-        envoyer(QStringLiteral("127.0.0.1"), trameVol(e), reception.port());
-        envoyer(QStringLiteral("127.0.0.3"), trameCoupe(), reception.port());
+        QVERIFY(envoyer(QStringLiteral("127.0.0.2"), trameCoupe(), reception.port()));
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameVol(e), reception.port()));
+        QVERIFY(envoyer(QStringLiteral("127.0.0.3"), trameCoupe(), reception.port()));
         QTRY_COMPARE_WITH_TIMEOUT(reception.acceptees() + reception.rejetees(), quint64(3), attenteMaxMs);
         QCOMPARE(reception.acceptees(), quint64(1));
         QCOMPARE(reception.rejetees(), quint64(2));
@@ -192,7 +135,7 @@ private slots:
         connect(&reception, &ReceptionTrames::etatChange, &fenetre, [&] { fenetre.setEtat(reception.etat()); });
         fenetre.setAdressePage(QStringLiteral("http://127.0.0.1:8080/"));
         fenetre.resize(1280, 720);
-        envoyer(QStringLiteral("127.0.0.1"), trameCoupe(), reception.port());
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameCoupe(), reception.port()));
         QTRY_COMPARE_WITH_TIMEOUT(reception.acceptees(), quint64(1), attenteMaxMs);
         fenetre.grab();
         const QStringList textes = fenetre.textes();
@@ -209,13 +152,13 @@ private slots:
     // The executable itself: frames in over UDP, the state out over HTTP.
     void programmeEtPage()
     {
-        Programme programme;
+        Programme programme(QStringLiteral(CHEMIN_DISPLAY));
         QVERIFY(programme.demarrer({QStringLiteral("--sans-fenetre"), QStringLiteral("--max-clients"), QStringLiteral("2")}));
         QNetworkAccessManager reseau;
 
         const EtatCompetition e = coupe();
-        envoyer(QStringLiteral("127.0.0.2"), trameCoupe(), programme.portTrames);
-        envoyer(QStringLiteral("127.0.0.1"), trameVol(e), programme.portTrames);
+        QVERIFY(envoyer(QStringLiteral("127.0.0.2"), trameCoupe(), programme.portTrames));
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameVol(e), programme.portTrames));
         QJsonObject etat;
         QTRY_VERIFY_WITH_TIMEOUT(
             (etat = QJsonDocument::fromJson(lireHttp(reseau, programme.url(QStringLiteral("/etat.json")))).object(),
@@ -259,7 +202,7 @@ private slots:
         // A new frame reaches the open streams.
         EtatCompetition e2 = e;
         e2.epreuves[2].series[2].evaluations[0].TotalPts = 4321;
-        envoyer(QStringLiteral("127.0.0.1"), trameVol(e2), programme.portTrames);
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameVol(e2), programme.portTrames));
         for (QNetworkReply *f : flux)
             QTRY_VERIFY_WITH_TIMEOUT(f->peek(f->bytesAvailable()).contains("\"pts\":4321"), attenteMaxMs);
         for (QNetworkReply *f : flux) {

@@ -73,10 +73,15 @@ public:
         return r.value(QStringLiteral("value"));
     }
 
-    bool taille(int largeur, int hauteur)
+    // The page's viewport, as a phone or a desktop shows it (headless windows have a minimum
+    // width wider than a phone: the size is emulated, as the browser's device mode does).
+    bool taille(int largeur, int hauteur, bool mobile)
     {
-        return !commande("POST", QStringLiteral("/window/rect"),
-                         QJsonObject{{QStringLiteral("width"), largeur}, {QStringLiteral("height"), hauteur}})
+        const QJsonObject parametres{{QStringLiteral("width"), largeur}, {QStringLiteral("height"), hauteur},
+                                     {QStringLiteral("deviceScaleFactor"), 1}, {QStringLiteral("mobile"), mobile}};
+        return !commande("POST", QStringLiteral("/goog/cdp/execute"),
+                         QJsonObject{{QStringLiteral("cmd"), QStringLiteral("Emulation.setDeviceMetricsOverride")},
+                                     {QStringLiteral("params"), parametres}})
                     .isEmpty();
     }
 

@@ -106,7 +106,7 @@ private slots:
     void initTestCase()
     {
         QDir().mkpath(dossierArtefacts());
-        const QString erreur = navigateur.demarrer(QDir::homePath() + QStringLiteral("/chromium"), 390, 844, attenteMaxMs);
+        const QString erreur = navigateur.demarrer(QDir::homePath() + QStringLiteral("/chromium"), 1400, 1000, attenteMaxMs);
         QVERIFY2(erreur.isEmpty(), qPrintable(erreur));
     }
     void cleanupTestCase() { navigateur.arreter(); }
@@ -117,8 +117,10 @@ private slots:
         QVERIFY(programme.demarrer({QStringLiteral("--sans-fenetre")}));
         EtatCompetition e = coupe();
         QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trame(e), programme.portTrames));
+        QVERIFY(navigateur.taille(390, 844, true));
         QVERIFY(navigateur.ouvrir(programme.url(QStringLiteral("/")).toString()));
         QTRY_COMPARE_WITH_TIMEOUT(numeroAffiche(), 1, attenteMaxMs);
+        QCOMPARE(page("return String(window.innerWidth);"), QStringLiteral("390"));
 
         QCOMPARE(page("return document.getElementById('titreSerie').textContent;"),
                  QStringLiteral("Épreuve 3 — Pylônes — série 3"));
@@ -147,7 +149,7 @@ private slots:
         QCOMPARE(page("return String(window.marque);"), QStringLiteral("7"));
         QCOMPARE(page("return document.getElementById('restant').textContent;"), QStringLiteral("03:36"));
         QVERIFY(page("return document.querySelector('#lignesSerie tr').textContent;").contains(QStringLiteral("777")));
-        QVERIFY(navigateur.taille(1366, 900));
+        QVERIFY(navigateur.taille(1366, 900, false));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_serie_1366x900.png")));
 
         // The cup frame: the classification with its ex aequo, names as text.
@@ -159,7 +161,7 @@ private slots:
                  QStringLiteral("<b>Gras</b> Ana"));
         QCOMPARE(page("return String(document.querySelectorAll('#lignesCoupe b').length);"), QStringLiteral("0"));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_coupe_1366x900.png")));
-        QVERIFY(navigateur.taille(390, 844));
+        QVERIFY(navigateur.taille(390, 844, true));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_coupe_390x844.png")));
     }
 

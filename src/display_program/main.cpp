@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <csignal>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -39,9 +40,14 @@ void signalArret(int)
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    // The page alone needs no screen: a server without a display runs it with no platform.
+    bool seulementLaPage = false;
+    for (int i = 1; i < argc; ++i)
+        seulementLaPage = seulementLaPage || qstrcmp(argv[i], "--sans-fenetre") == 0;
+    std::unique_ptr<QCoreApplication> app(seulementLaPage ? new QCoreApplication(argc, argv) : new QApplication(argc, argv));
+    QCoreApplication &application = *app;
     Q_INIT_RESOURCE(direct);
-    QApplication::setApplicationName(QStringLiteral("orvikscup-display"));
+    QCoreApplication::setApplicationName(QStringLiteral("orvikscup-display"));
 
     // Defaults from the program's own settings: its address, and its port + 2.
     QSettings reglages(fichierParametres(dossierCoupeUtilisateur()), QSettings::IniFormat);
@@ -110,7 +116,7 @@ int main(int argc, char **argv)
         QObject::connect(notif, &QSocketNotifier::activated, &application, &QCoreApplication::quit);
     }
     ecrire(QStringLiteral("PRET trames %1:%2 page %3").arg(options.value(adresse)).arg(reception.port()).arg(page));
-    const int code = QApplication::exec();
+    const int code = QCoreApplication::exec();
     serveur.arreter();
     return code;
 }

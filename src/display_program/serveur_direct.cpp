@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/socket.h>
+
 namespace {
 using Horloge = std::chrono::steady_clock;
 // A stream with nothing new still gets a comment line now and then: a client gone without a
@@ -17,12 +19,19 @@ using Horloge = std::chrono::steady_clock;
 constexpr auto battement = std::chrono::seconds(10);
 // Threads beyond the streams, for the page, the JSON and the polite refusals.
 constexpr int threadsEnPlus = 8;
+
+// The library listens with a backlog of 5: fifty phones opening the page at the same moment
+// would see their connections dropped and retried for seconds. Listening again on the bound
+// socket widens the queue (Linux keeps the socket and takes the new backlog).
+struct ServeurHttp : httplib::Server {
+    bool elargirFile() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+};
 }  // namespace
 
 struct ServeurDirect::Interne {
     explicit Interne(int max) : maxClients(max) {}
 
-    httplib::Server serveur;
+    ServeurHttp serveur;
     std::thread fil;
     const int maxClients;
     std::atomic<int> clients{0};
@@ -141,6 +150,7 @@ bool ServeurDirect::demarrer(const QString &adresse, quint16 port)
         lie = -1;
     if (lie <= 0)
         return false;
+    d->serveur.elargirFile();
     d->port = lie;
     d->fil = std::thread([d] { d->serveur.listen_after_bind(); });
     return true;

@@ -2,6 +2,7 @@
 // A real browser for the live page: Debian's headless chromium, driven through chromedriver's
 // WebDriver protocol (JSON over HTTP) with Qt's own network classes.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>

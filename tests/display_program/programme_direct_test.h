@@ -7,6 +7,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTcpSocket>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -67,5 +68,33 @@ struct Programme {
             if (!processus.waitForFinished(attenteMaxMs))
                 processus.kill();
         }
+    }
+};
+
+// A phone's stream, kept as a bare socket so that fifty of them are fifty connections.
+struct Flux {
+    QTcpSocket socket;
+    QByteArray recu;
+    int dernier = -1;
+
+    void ouvrir(quint16 port)
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
+            recu += socket.readAll();
+            // Each message is one line "data: {...,"etat":{"n":K,...}}"; a message cut by the
+            // reads completes at the next one.
+            int fin;
+            while ((fin = recu.indexOf('\n')) >= 0) {
+                const QByteArray ligne = recu.left(fin);
+                recu.remove(0, fin + 1);
+                // The state's number: its key "n" (no other key of the state is "n").
+                const int etat = ligne.indexOf("\"etat\":{");
+                const int n = etat < 0 ? -1 : ligne.indexOf("\"n\":", etat);
+                if (ligne.startsWith("data: ") && n >= 0)
+                    dernier = ligne.mid(n + 4, ligne.indexOf(',', n + 4) - n - 4).toInt();
+            }
+        });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.write("GET /evenements HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
     }
 };

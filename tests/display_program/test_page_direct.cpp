@@ -9,7 +9,6 @@
 #include "programme_direct_test.h"
 
 #include <QCoreApplication>
-#include <QTcpSocket>
 
 namespace {
 QString dossierArtefacts() { return QStringLiteral(DOSSIER_ARTEFACTS); }
@@ -70,28 +69,6 @@ QByteArray trameCoupe()
     return TramesUdp::trameCoupe(QStringLiteral("Saint-Oriel-du-Lac"), lignes).toUtf8();
 }
 
-// A phone's stream, kept as a bare socket so that fifty of them are fifty connections.
-struct Flux {
-    QTcpSocket socket;
-    QByteArray recu;
-    int dernier = -1;
-
-    void ouvrir(quint16 port)
-    {
-        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
-            recu += socket.readAll();
-            static const QRegularExpression numero(QStringLiteral("\"etat\":\\{\"n\":(\\d+)"));
-            QRegularExpressionMatchIterator it = numero.globalMatch(QString::fromUtf8(recu));
-            while (it.hasNext())
-                dernier = it.next().captured(1).toInt();
-            // Keep only the tail: a long run must not grow the buffer.
-            if (recu.size() > 65536)
-                recu = recu.right(8192);
-        });
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        socket.write("GET /evenements HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
-    }
-};
 }  // namespace
 
 class TestPageDirect : public QObject {

@@ -92,6 +92,7 @@ private slots:
     {
         Programme programme(QStringLiteral(CHEMIN_DISPLAY));
         QVERIFY(programme.demarrer({QStringLiteral("--sans-fenetre")}));
+        QNetworkAccessManager reseau;
         EtatCompetition e = coupe();
         QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trame(e), programme.portTrames));
         QVERIFY(navigateur.taille(390, 844, true));
@@ -129,9 +130,24 @@ private slots:
         QVERIFY(navigateur.taille(1366, 900, false));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_serie_1366x900.png")));
 
+        // A phone asleep loses its stream and misses a frame; on waking it reconnects and shows
+        // the state as it stands, still without a reload.
+        navigateur.executer(QStringLiteral("flux.close();"));
+        e.epreuves[2].series[2].evaluations[0].TotalPts = 888;
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trame(e, QStringLiteral("03:35")), programme.portTrames));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QJsonDocument::fromJson(lireHttp(reseau, programme.url(QStringLiteral("/etat.json"))))
+                .object().value(QStringLiteral("acceptees")).toInt(),
+            3, attenteMaxMs);
+        QCOMPARE(numeroAffiche(), 2);
+        navigateur.executer(QStringLiteral("document.dispatchEvent(new Event('visibilitychange'));"));
+        QTRY_COMPARE_WITH_TIMEOUT(numeroAffiche(), 3, attenteMaxMs);
+        QCOMPARE(page("return String(window.marque);"), QStringLiteral("7"));
+        QCOMPARE(page("return document.getElementById('restant').textContent;"), QStringLiteral("03:35"));
+
         // The cup frame: the classification with its ex aequo, names as text.
         QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameCoupe(), programme.portTrames));
-        QTRY_COMPARE_WITH_TIMEOUT(numeroAffiche(), 3, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(numeroAffiche(), 4, attenteMaxMs);
         QCOMPARE(page("return String(document.getElementById('vueSerie').hidden);"), QStringLiteral("true"));
         QCOMPARE(page("return document.querySelectorAll('#lignesCoupe tr')[1].firstChild.textContent;"), QStringLiteral("1 ex aequo"));
         QCOMPARE(page("return document.querySelectorAll('#lignesCoupe tr')[3].children[1].textContent;"),

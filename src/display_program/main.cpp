@@ -51,7 +51,9 @@ int main(int argc, char **argv)
 
     // Defaults from the program's own settings: its address, and its port + 2.
     QSettings reglages(fichierParametres(dossierCoupeUtilisateur()), QSettings::IniFormat);
-    const QString ipProgramme = reglages.value(QStringLiteral("Connexion/ReseauUdpIp"), QStringLiteral("127.0.0.1")).toString();
+    QString ipProgramme = reglages.value(QStringLiteral("Connexion/ReseauUdpIp")).toString();
+    if (ipProgramme.isEmpty())
+        ipProgramme = QStringLiteral("127.0.0.1");
     const int portProgramme = reglages.value(QStringLiteral("Connexion/ReseauUdpPort"), QStringLiteral("7700")).toString().toInt();
 
     QCommandLineParser options;
@@ -101,8 +103,9 @@ int main(int argc, char **argv)
         else
             fenetre->show();
     }
+    QObject::connect(&reception, &ReceptionTrames::datagrammesLus,
+                     [&] { serveur.compteurs(reception.acceptees(), reception.rejetees()); });
     QObject::connect(&reception, &ReceptionTrames::etatChange, [&] {
-        serveur.compteurs(reception.acceptees(), reception.rejetees());
         serveur.publier(reception.etat().json());
         if (fenetre)
             fenetre->setEtat(reception.etat());

@@ -23,11 +23,13 @@ bool ReceptionTrames::ecouter(const QHostAddress &adresse, quint16 port, const Q
 void ReceptionTrames::lire()
 {
     bool change = false;
+    bool lus = false;
     while (socket_.hasPendingDatagrams()) {
         // receiveDatagram sizes its buffer to the datagram: a cup of any size is read whole.
         const QNetworkDatagram d = socket_.receiveDatagram();
         if (!d.isValid())
             break;
+        lus = true;
         bool ok = false;
         // A dual-stack socket shows IPv4 senders as ::ffff:a.b.c.d: compare the IPv4 value.
         const quint32 expediteur = d.senderAddress().toIPv4Address(&ok);
@@ -38,6 +40,8 @@ void ReceptionTrames::lire()
         ++acceptees_;
         change = etat_.appliquer(LecteurTrames::lire(d.data()), Horloge::courante().maintenantMs()) || change;
     }
+    if (lus)
+        emit datagrammesLus();
     if (change)
         emit etatChange();
 }

@@ -25,6 +25,8 @@ public:
 signals:
     // The state changed: a frame was accepted that shows something.
     void etatChange();
+    // Datagrams were read, accepted or dropped (the counters moved).
+    void datagrammesLus();
 
 private:
     void lire();

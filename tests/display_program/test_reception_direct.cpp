@@ -157,8 +157,9 @@ private slots:
         QNetworkAccessManager reseau;
 
         const EtatCompetition e = coupe();
-        QVERIFY(envoyer(QStringLiteral("127.0.0.2"), trameCoupe(), programme.portTrames));
+        // The foreign frame last: a drop that changes nothing shown still shows in the counters.
         QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameVol(e), programme.portTrames));
+        QVERIFY(envoyer(QStringLiteral("127.0.0.2"), trameCoupe(), programme.portTrames));
         QJsonObject etat;
         QTRY_VERIFY_WITH_TIMEOUT(
             (etat = QJsonDocument::fromJson(lireHttp(reseau, programme.url(QStringLiteral("/etat.json")))).object(),

@@ -8,6 +8,7 @@ paquets=(
   socat python3-pymodbus python3-serial python3-serial-asyncio libmodbus-dev mbpoll sox libsox-fmt-mp3
   pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev llvm
+  libcpp-httplib-dev libqrencode-dev chromium chromium-driver
 )
 manquants=()
 for p in "${paquets[@]}"; do

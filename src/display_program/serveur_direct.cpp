@@ -1,0 +1,193 @@
+#include "serveur_direct.h"
+
+#include <QFile>
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <sys/socket.h>
+
+namespace {
+using Horloge = std::chrono::steady_clock;
+// A stream with nothing new still gets a comment line now and then: a client gone without a
+// word is found out at the next write, and proxies keep the connection open.
+constexpr auto battement = std::chrono::seconds(10);
+// Threads beyond the streams, for the page, the JSON and the polite refusals.
+constexpr int threadsEnPlus = 8;
+
+// The library listens with a backlog of 5: fifty phones opening the page at the same moment
+// would see their connections dropped and retried for seconds. Listening again on the bound
+// socket widens the queue (Linux keeps the socket and takes the new backlog).
+struct ServeurHttp : httplib::Server {
+    bool elargirFile() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+};
+}  // namespace
+
+struct ServeurDirect::Interne {
+    explicit Interne(int max) : maxClients(max) {}
+
+    ServeurHttp serveur;
+    std::thread fil;
+    const int maxClients;
+    std::atomic<int> clients{0};
+    std::atomic<quint64> refuses{0};
+    std::atomic<quint64> acceptees{0};
+    std::atomic<quint64> rejetees{0};
+    std::atomic<int> port{0};
+    std::string page;
+
+    std::mutex verrou;
+    std::condition_variable nouveau;
+    std::string json = "{\"n\":0,\"vue\":\"attente\"}";
+    quint64 version = 0;
+    Horloge::time_point publie = Horloge::now();
+    bool recu = false;
+    bool arret = false;
+
+    // The state as one message: how old it is now, the counters, then the state itself.
+    std::string enveloppe(const std::string &etat, Horloge::time_point quand, bool donnees) const
+    {
+        const long long age =
+            donnees ? std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - quand).count() : -1;
+        return "{\"ageMs\":" + std::to_string(age) + ",\"acceptees\":" + std::to_string(acceptees.load())
+               + ",\"rejetees\":" + std::to_string(rejetees.load()) + ",\"etat\":" + etat + "}";
+    }
+};
+
+ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
+{
+    QFile page(QStringLiteral(":/direct/page_direct.html"));
+    if (page.open(QIODevice::ReadOnly))
+        d_->page = page.readAll().toStdString();
+    Interne *d = d_.get();
+    d->serveur.new_task_queue = [d] { return new httplib::ThreadPool(size_t(d->maxClients + threadsEnPlus)); };
+    d->serveur.set_keep_alive_timeout(5);
+    d->serveur.set_read_timeout(5);
+    d->serveur.set_write_timeout(5);
+    d->serveur.set_payload_max_length(1024);
+
+    d->serveur.Get("/", [d](const httplib::Request &, httplib::Response &r) {
+        r.set_header("Cache-Control", "no-cache");
+        r.set_header("X-Content-Type-Options", "nosniff");
+        // The page loads nothing from anywhere: no outside address works on a field's WiFi.
+        r.set_header("Content-Security-Policy",
+                     "default-src 'none'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
+                     "connect-src 'self'; img-src 'self' data:");
+        r.set_content(d->page, "text/html; charset=utf-8");
+    });
+    d->serveur.Get("/etat.json", [d](const httplib::Request &, httplib::Response &r) {
+        std::string etat;
+        Horloge::time_point quand;
+        bool recu;
+        {
+            std::lock_guard<std::mutex> l(d->verrou);
+            etat = d->json;
+            quand = d->publie;
+            recu = d->recu;
+        }
+        r.set_header("Cache-Control", "no-store");
+        r.set_content(d->enveloppe(etat, quand, recu), "application/json; charset=utf-8");
+    });
+    d->serveur.Get("/evenements", [d](const httplib::Request &, httplib::Response &r) {
+        if (d->clients.fetch_add(1) >= d->maxClients) {
+            d->clients.fetch_sub(1);
+            d->refuses.fetch_add(1);
+            r.status = 503;
+            r.set_header("Retry-After", "15");
+            r.set_content("Trop de spectateurs connectés : nouvel essai dans quelques secondes.",
+                          "text/plain; charset=utf-8");
+            return;
+        }
+        r.set_header("Cache-Control", "no-store");
+        r.set_header("X-Accel-Buffering", "no");
+        // Each stream starts with the state as it stands: a phone that wakes and reconnects
+        // catches up at once.
+        auto envoyee = std::make_shared<quint64>(~quint64(0));
+        r.set_chunked_content_provider(
+            "text/event-stream",
+            [d, envoyee](size_t, httplib::DataSink &sink) {
+                std::string etat;
+                Horloge::time_point quand;
+                bool recu;
+                {
+                    std::unique_lock<std::mutex> l(d->verrou);
+                    const bool neuf = d->nouveau.wait_for(
+                        l, battement, [&] { return d->arret || d->version != *envoyee; });
+                    if (d->arret)
+                        return false;
+                    if (!neuf) {
+                        l.unlock();
+                        static const char commentaire[] = ": battement\n\n";
+                        return sink.write(commentaire, sizeof commentaire - 1);
+                    }
+                    *envoyee = d->version;
+                    etat = d->json;
+                    quand = d->publie;
+                    recu = d->recu;
+                }
+                const std::string message = "retry: 2000\ndata: " + d->enveloppe(etat, quand, recu) + "\n\n";
+                return sink.write(message.data(), message.size());
+            },
+            [d](bool) { d->clients.fetch_sub(1); });
+    });
+}
+
+ServeurDirect::~ServeurDirect() { arreter(); }
+
+bool ServeurDirect::demarrer(const QString &adresse, quint16 port)
+{
+    Interne *d = d_.get();
+    const std::string hote = adresse.toStdString();
+    int lie = port;
+    if (port == 0)
+        lie = d->serveur.bind_to_any_port(hote);
+    else if (!d->serveur.bind_to_port(hote, port))
+        lie = -1;
+    if (lie <= 0)
+        return false;
+    d->serveur.elargirFile();
+    d->port = lie;
+    d->fil = std::thread([d] { d->serveur.listen_after_bind(); });
+    return true;
+}
+
+void ServeurDirect::arreter()
+{
+    Interne *d = d_.get();
+    {
+        std::lock_guard<std::mutex> l(d->verrou);
+        d->arret = true;
+    }
+    d->nouveau.notify_all();
+    d->serveur.stop();
+    if (d->fil.joinable())
+        d->fil.join();
+}
+
+quint16 ServeurDirect::port() const { return quint16(d_->port.load()); }
+
+void ServeurDirect::publier(const QByteArray &json)
+{
+    {
+        std::lock_guard<std::mutex> l(d_->verrou);
+        d_->json = json.toStdString();
+        d_->publie = Horloge::now();
+        d_->recu = true;
+        ++d_->version;
+    }
+    d_->nouveau.notify_all();
+}
+
+void ServeurDirect::compteurs(quint64 acceptees, quint64 rejetees)
+{
+    d_->acceptees = acceptees;
+    d_->rejetees = rejetees;
+}
+
+int ServeurDirect::clients() const { return d_->clients.load(); }
+quint64 ServeurDirect::refuses() const { return d_->refuses.load(); }

@@ -151,7 +151,8 @@ private slots:
             int frequence;
         };
         for (const Ton &ton : {Ton{"court.mp3", 1.5, 880}, Ton{"moyen.wav", 2.0, 440}, Ton{"autre.mp3", 2.5, 330},
-                               Ton{"long.mp3", 8.0, 660}, Ton{"bip.mp3", 1.0, 1200}}) {
+                               Ton{"long.mp3", 8.0, 660}, Ton{"bip.mp3", 1.0, 1200},
+                               Ton{"tres_long.mp3", 60.0, 550}}) {
             QString erreur;
             QVERIFY2(fabriquerTon(sons->filePath(QLatin1String(ton.nom)), ton.secondes, ton.frequence, &erreur),
                      qPrintable(erreur));
@@ -309,7 +310,9 @@ private slots:
 
     void playPendantLaPauseReprend()
     {
-        QVERIFY(poser("long.mp3", "a.mp3"));
+        // A minute of music: on a starved machine the pause may come seconds late, and the
+        // resumed track must still have room to move on before it ends.
+        QVERIFY(poser("tres_long.mp3", "a.mp3"));
         QVERIFY(poser("court.mp3", "b.mp3"));
         Fenetre fenetre;
         Feuille &f = fenetre.f;

@@ -21,8 +21,11 @@ QString masquerSecret(const QString &clair)
 
 QString demasquerSecret(const QString &stocke)
 {
+    // A password in clear from an older or hand-edited file is kept as it will be stored:
+    // UTF-8. A character UTF-8 cannot carry (a lone surrogate from an escape) would otherwise
+    // change at the next save; no frame could carry it either.
     if (!stocke.startsWith(marqueur))
-        return stocke;
+        return QString::fromUtf8(stocke.toUtf8());
     const QByteArray octets = QByteArray::fromBase64(stocke.mid(marqueur.size()).toLatin1());
     const QByteArray clair = melanger(octets);
     // The QByteArray overload would stop at a NUL character.

@@ -184,6 +184,26 @@ private slots:
         QVERIFY(masquerSecret(QStringLiteral("8062")) != QStringLiteral("8062"));
     }
 
+    // What is read is what the next save writes: a hand-edited file's escape may give a
+    // character UTF-8 cannot carry.
+    void motDePasseEnClairRelu_data()
+    {
+        QTest::addColumn<QByteArray>("ligne");
+        QTest::addRow("surrogat seul") << QByteArray("ReseauUdpMdP=80\\xd800 62");
+        QTest::addRow("surrogat bas seul") << QByteArray("ReseauUdpMdP=\\xdc01");
+        QTest::addRow("octets non UTF-8") << QByteArray("ReseauUdpMdP=8\xff\xfe0");
+    }
+    void motDePasseEnClairRelu()
+    {
+        QFETCH(QByteArray, ligne);
+        ecrireTexte(fichier(), "[Connexion]\n" + ligne + "\n");
+        const Parametres lu = lireParametres(fichier());
+        QVERIFY(!lu.motDePasse.isEmpty());
+        QVERIFY(ecrireParametres(fichier(), lu));
+        QCOMPARE(lireParametres(fichier()).motDePasse, lu.motDePasse);
+        QVERIFY(lireParametres(fichier()) == lu);
+    }
+
     void fichierImpossibleAEcrire()
     {
         // A plain file where the Appli folder should be: nothing can be written there.

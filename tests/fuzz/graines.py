@@ -219,6 +219,9 @@ AdresseIP_0=127.0.0.2
     # Found by the fuzzer: a password in clear holding a NUL character, which the scrambled form
     # once lost after it.
     ecrire(c, "mdp_avec_nul", b"[Epreuves]\nLieu=a, b, \"c;d\"\n[Connexion]\nReseauUdpMdP=@Vari\0ant(\\0\\0\\0\\x7f)\n")
+    # Found by the fuzzer: an escape giving a lone surrogate, which UTF-8 cannot carry, in a
+    # password in clear; it changed at the next save.
+    ecrire(c, "mdp_surrogat_seul", b"[Connexion]\nReseauUdpMdP=80\\xd800 62\n")
     ecrire(c, "parametres_listes", b"[Epreuves]\nLieu=a, b, \"c;d\"\n[Connexion]\nReseauUdpMdP=@Variant(\\0\\0\\0\\x7f)\n")
 
 

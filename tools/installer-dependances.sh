@@ -9,6 +9,7 @@ paquets=(
   pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev llvm
   libcpp-httplib-dev libqrencode-dev chromium chromium-driver
+  desktop-file-utils dpkg-dev
 )
 manquants=()
 for p in "${paquets[@]}"; do

@@ -1,0 +1,12 @@
+# What `cmake --install` puts in place and the Debian package CPack makes, from this build
+# folder; the installed program is started, so the instance guard's lock is taken.
+orvik_test(test_installation GARDE_PROPRE SOURCES installation/test_installation.cpp LIBS Qt5::Gui)
+add_dependencies(test_installation orvikscup orvikscup-display tablette icones-programme)
+string(REPLACE ";" "," tailles_icone "${ORVIK_TAILLES_ICONE}")
+target_compile_definitions(test_installation PRIVATE
+    DOSSIER_CONSTRUCTION="${CMAKE_BINARY_DIR}"
+    DOSSIER_SOURCES="${PROJECT_SOURCE_DIR}"
+    CHEMIN_CMAKE="${CMAKE_COMMAND}"
+    CHEMIN_CPACK="${CMAKE_CPACK_COMMAND}"
+    VERSION_PROJET="${PROJECT_VERSION}"
+    TAILLES_ICONE="${tailles_icone}")

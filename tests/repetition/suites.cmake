@@ -6,3 +6,11 @@ target_compile_definitions(test_tablette_auto PRIVATE CHEMIN_TABLETTE="$<TARGET_
 orvik_test(test_telecommandes_aleatoire SOURCES repetition/test_telecommandes_aleatoire.cpp LIBS orvik_gui)
 target_compile_definitions(test_telecommandes_aleatoire PRIVATE
     CHEMIN_TELECOMMANDES="${PROJECT_SOURCE_DIR}/tools/telecommandes/telecommandes.py")
+# The whole command, offscreen, the build already done; it starts the real program, whose
+# single-instance guard is machine-wide.
+orvik_test(test_repetition GARDE_PROPRE SOURCES repetition/test_repetition.cpp LIBS orvik_core Qt5::Network)
+add_dependencies(test_repetition orvikscup tablette preparer-repetition)
+target_compile_definitions(test_repetition PRIVATE
+    CHEMIN_TABLETTE="$<TARGET_FILE:tablette>"
+    CHEMIN_SCRIPT="${PROJECT_SOURCE_DIR}/tools/repeter-coupe.sh"
+    DOSSIER_CONSTRUCTION="${CMAKE_BINARY_DIR}")

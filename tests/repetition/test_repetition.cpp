@@ -49,14 +49,19 @@ QList<int> processusNommant(const QString &texte)
     return trouves;
 }
 
-bool vivant(int pid)
+// A process's identity: its pid and its start time, so that a pid the system handed on to
+// another process never passes for it. Empty when no such process runs (a zombie is gone).
+QByteArray identite(int pid)
 {
     QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!f.open(QIODevice::ReadOnly))
-        return false;
-    // "pid (name) S ...": a zombie is gone already.
+        return {};
+    // "pid (name) state ppid ... starttime (the 20th field after the name)".
     const QByteArray stat = f.readAll();
-    return stat.mid(stat.lastIndexOf(')') + 2, 1) != "Z";
+    const QList<QByteArray> champs = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (champs.size() < 20 || champs.at(0) == "Z")
+        return {};
+    return QByteArray::number(pid) + '@' + champs.at(19);
 }
 
 }  // namespace
@@ -106,6 +111,18 @@ private slots:
                                     .match(sortie).captured(1);
         QVERIFY2(dossier.startsWith(temporaire.path() + QLatin1Char('/')), qPrintable(sortie));
         QList<int> pids;
+        // A failing check leaves the script killed by QProcess: its children, in sessions of
+        // their own, are stopped here rather than outlive the test.
+        QList<QByteArray> identites;
+        struct Nettoyage {
+            const QList<QByteArray> &identites;
+            ~Nettoyage()
+            {
+                for (const QByteArray &i : identites)
+                    if (identite(i.split('@').at(0).toInt()) == i)
+                        ::kill(i.split('@').at(0).toInt(), SIGKILL);
+            }
+        } nettoyage{identites};
         QRegularExpressionMatchIterator it = QRegularExpression(QStringLiteral("pid (\\d+)")).globalMatch(sortie);
         while (it.hasNext())
             pids << it.next().captured(1).toInt();
@@ -114,8 +131,10 @@ private slots:
         const int programme = QRegularExpression(QStringLiteral("Logiciel démarré \\(pid (\\d+)\\)"))
                                   .match(sortie).captured(1).toInt();
         QVERIFY(pids.contains(programme));
-        for (int pid : pids)
-            QVERIFY2(vivant(pid), qPrintable(sortie));
+        for (int pid : pids) {
+            identites << identite(pid);
+            QVERIFY2(!identites.last().isEmpty(), qPrintable(sortie));
+        }
 
         // The demo cup, in the data folder the program reads under the throw-away documents.
         const QString dossierCoupe = dossierCoupePour(dossier + QStringLiteral("/maison/Documents"));
@@ -161,8 +180,8 @@ private slots:
         QVERIFY2(script.exitCode() == code, qPrintable(sortie));
         QVERIFY2(sortie.contains(QStringLiteral("plus rien ne tourne")), qPrintable(sortie));
 
-        for (int pid : pids)
-            QVERIFY2(!vivant(pid) || !processusNommant(dossier).contains(pid), qPrintable(QString::number(pid)));
+        for (const QByteArray &i : qAsConst(identites))
+            QVERIFY2(identite(i.split('@').at(0).toInt()) != i, i.constData());
         QCOMPARE(processusNommant(dossier), QList<int>());
         for (int hote : {1, 2, 3})
             QVERIFY2(!udpLie(reseau.ip(hote), reseau.port), qPrintable(reseau.ip(hote)));

@@ -49,7 +49,7 @@ groupes=()
 noms=()
 arreter() {
   local statut=$?
-  trap - EXIT INT TERM
+  trap - EXIT INT TERM HUP
   if ((${#groupes[@]})); then
     dire ""
     dire "Arrêt de la répétition : ${noms[*]}…"
@@ -76,6 +76,7 @@ arreter() {
 trap arreter EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # Started in a session of its own: stopped as a whole (with its children) by arreter().
 lancer() {
@@ -153,13 +154,11 @@ coupe="$("$preparer" --port-com "$maitre" --adresse "$ip_programme" --port "$por
   || echec "la coupe de démonstration n'a pas pu être écrite."
 dire "  - Coupe de démonstration, 30 concurrents en trois séries : $coupe"
 
-ecran=""
 if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   lancer "l'écran virtuel" Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$dossier/affichage" \
     2>"$dossier/journaux/xvfb.txt"
   attendre 30 test -s "$dossier/affichage" || echec "l'écran virtuel (Xvfb) n'a pas démarré."
   export DISPLAY=":$(head -n1 "$dossier/affichage")"
-  ecran=$DISPLAY
   dire "  - Pas d'écran graphique : écran virtuel $DISPLAY (Xvfb, pid $dernier)."
   dire "    Pour le voir : DISPLAY=$DISPLAY import -window root capture.png"
 fi

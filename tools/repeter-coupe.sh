@@ -20,7 +20,17 @@ garder=0
 for argument in "$@"; do
   case "$argument" in
     --garder) garder=1 ;;
-    -h|--help) sed -n '2,16p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help)
+      cat <<'AIDE'
+Répétition d'une coupe complète sans matériel : dix télécommandes et deux tablettes simulées,
+une coupe de démonstration de 30 concurrents, puis le logiciel. Tout s'arrête avec le logiciel
+(ou Ctrl-C).
+
+  bash tools/repeter-coupe.sh [--garder]
+
+  --garder   conserve le dossier de la répétition (coupe, sauvegardes, journaux) à la fin.
+AIDE
+      exit 0 ;;
     *) echo "Option inconnue : $argument (voir --help)" >&2; exit 2 ;;
   esac
 done

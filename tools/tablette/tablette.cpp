@@ -1,7 +1,7 @@
 // A judges' tablet stand-in, for the tests and for rehearsing a cup without tablets.
 //
 //   tablette --adresse 127.0.0.2 --port 7700 --programme 127.0.0.1 [--mdp 8062] [--acquitter]
-//            [--juge J]... [--brut]
+//            [--juge J]... [--brut] [--auto [--delai-notes S] [--graine N]]
 //
 // It listens on its own address at the program's port, registers with the program (any
 // datagram makes a tablet known), prints every frame it receives, first as one line
@@ -17,14 +17,21 @@
 //   hex 3c41...                 bytes given in hexadecimal
 //   quitter
 // With --acquitter it answers "ACQ_J" to every list it receives (only judge J's with --juge).
+// With --auto it is a judge who needs no one at the keyboard: it registers again every two
+// seconds until the program answers (the program may start after it), acknowledges its lists,
+// and some seconds later (--delai-notes, plus up to three at random) sends marks drawn as the
+// program's simulation draws them for every competitor of the list ("NOTES J <count>").
 // Each datagram sent is reported as "ENVOYE <number of bytes>".
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMap>
 #include <QNetworkDatagram>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 #include <QUdpSocket>
 
 #include <cstdio>
@@ -82,6 +89,64 @@ QList<int> listesRecues(const QByteArray &octets)
     return juges;
 }
 
+// Each judge's list in a "<EPREUVE1>" frame: the fields "number;name;first name" of every
+// competitor between "<j+1>" and "</j+1>".
+QMap<int, QList<QStringList>> concurrentsRecus(const QByteArray &octets)
+{
+    QMap<int, QList<QStringList>> listes;
+    if (!octets.startsWith("<EPREUVE1>;"))
+        return listes;
+    const QStringList champs = QString::fromUtf8(octets).split(QLatin1Char(';'));
+    int numero = 0;  // block open, from 1; 0 outside any
+    QStringList concurrent;
+    for (int i = 1; i < champs.size(); ++i) {
+        const QString &champ = champs.at(i);
+        if (numero == 0) {
+            if (champ == QLatin1String("</EPREUVE1>"))
+                break;
+            bool ok = false;
+            if (champ.startsWith(QLatin1Char('<')) && champ.endsWith(QLatin1Char('>')))
+                numero = champ.mid(1, champ.size() - 2).toInt(&ok);
+            if (!ok || numero < 1)
+                numero = 0;
+            else
+                listes[numero - 1];
+            continue;
+        }
+        if (champ == QStringLiteral("</%1>").arg(numero) && concurrent.isEmpty()) {
+            numero = 0;
+            continue;
+        }
+        concurrent << champ;
+        if (concurrent.size() == 3) {
+            listes[numero - 1] << concurrent;
+            concurrent.clear();
+        }
+    }
+    return listes;
+}
+
+// One judge's marks for its list, drawn as the program's simulation mode draws them.
+QByteArray trameNotesAleatoires(int juge, const QList<QStringList> &concurrents, QRandomGenerator &alea)
+{
+    QByteArray trame = "<NOTATION_" + QByteArray::number(juge) + ">;";
+    static const int maxima[10] = {1, 3, 1, 3, 1, 3, 1, 2, 1, 4};
+    for (const QStringList &c : concurrents) {
+        QList<int> criteres;
+        for (int maximum : maxima)
+            criteres << int(alea.bounded(maximum + 1));
+        criteres << (alea.bounded(100) > 20 ? 5 : 0);
+        int total = 0;
+        for (int v : criteres)
+            total += v;
+        trame += c.at(0).toUtf8() + ';' + c.at(1).toUtf8() + ';' + c.at(2).toUtf8() + ';'
+                 + QByteArray::number(total) + ';';
+        for (int v : criteres)
+            trame += QByteArray::number(v) + ';';
+    }
+    return trame + "</NOTATION>;";
+}
+
 QByteArray trameNotes(int juge, const QString &fichier, bool *ok)
 {
     QFile f(fichier);
@@ -106,6 +171,19 @@ public:
         : programme_(programme), port_(port), motDePasse_(motDePasse), acquitter_(acquitter),
           juges_(std::move(juges)), brut_(brut)
     {
+    }
+
+    // A judge on its own: see --auto.
+    void automatique(int delaiNotesMs, quint32 graine)
+    {
+        auto_ = true;
+        acquitter_ = true;
+        delaiNotesMs_ = delaiNotesMs;
+        alea_.seed(graine);
+        // A datagram sent before the program binds is lost, and the program only writes to
+        // tablets it has heard from.
+        connect(&enregistrement_, &QTimer::timeout, this, [this] { envoyer("TABLETTE;"); });
+        enregistrement_.start(2000);
     }
 
     bool ecouter(const QHostAddress &adresse)
@@ -143,10 +221,33 @@ private:
                    + QString::fromLatin1(octets.toHex()));
             if (!brut_)
                 decoder(octets);
+            if (QHostAddress(d.senderAddress().toIPv4Address()) == programme_)
+                enregistrement_.stop();
             if (acquitter_)
                 for (int juge : listesRecues(octets))
                     if ((juges_.isEmpty() || juges_.contains(juge)) && envoyer("ACQ_" + QByteArray::number(juge)))
                         ecrire(QStringLiteral("ACQUITTE %1").arg(juge));
+            if (auto_)
+                preparerNotes(octets);
+        }
+    }
+
+    // The program sends a list again every second until its acknowledgement arrives: one
+    // marks frame per list received while none is pending for that judge.
+    void preparerNotes(const QByteArray &octets)
+    {
+        const QMap<int, QList<QStringList>> listes = concurrentsRecus(octets);
+        for (auto it = listes.cbegin(); it != listes.cend(); ++it) {
+            const int juge = it.key();
+            if ((!juges_.isEmpty() && !juges_.contains(juge)) || enPreparation_.contains(juge))
+                continue;
+            enPreparation_ << juge;
+            const QList<QStringList> concurrents = it.value();
+            QTimer::singleShot(delaiNotesMs_ + int(alea_.bounded(3000)), this, [this, juge, concurrents] {
+                enPreparation_.remove(juge);
+                if (envoyer(trameNotesAleatoires(juge, concurrents, alea_)))
+                    ecrire(QStringLiteral("NOTES %1 %2").arg(juge).arg(concurrents.size()));
+            });
         }
     }
 
@@ -208,6 +309,11 @@ private:
     bool acquitter_;
     QSet<int> juges_;
     bool brut_;
+    bool auto_ = false;
+    int delaiNotesMs_ = 5000;
+    QRandomGenerator alea_;
+    QTimer enregistrement_;
+    QSet<int> enPreparation_;
 };
 }  // namespace
 
@@ -229,7 +335,14 @@ int main(int argc, char **argv)
     const QCommandLineOption juge(QStringLiteral("juge"), QStringLiteral("Juge (de 0) dont la liste est acquittée."),
                                   QStringLiteral("j"));
     const QCommandLineOption brut(QStringLiteral("brut"), QStringLiteral("Trames reçues sans décodage."));
-    options.addOptions({adresse, port, programme, mdp, acquitter, juge, brut});
+    const QCommandLineOption automatique(
+        QStringLiteral("auto"), QStringLiteral("Juge automatique : s'enregistre, acquitte ses listes puis envoie des notes."));
+    const QCommandLineOption delaiNotes(QStringLiteral("delai-notes"),
+                                        QStringLiteral("Secondes avant l'envoi des notes (--auto), plus 0 à 3 au hasard."),
+                                        QStringLiteral("s"), QStringLiteral("5"));
+    const QCommandLineOption graine(QStringLiteral("graine"), QStringLiteral("Graine du tirage des notes (--auto)."),
+                                    QStringLiteral("n"));
+    options.addOptions({adresse, port, programme, mdp, acquitter, juge, brut, automatique, delaiNotes, graine});
     options.process(application);
 
     QSet<int> juges;
@@ -239,6 +352,12 @@ int main(int argc, char **argv)
                       options.isSet(acquitter), juges, options.isSet(brut));
     if (!tablette.ecouter(QHostAddress(options.value(adresse))))
         return 1;
+    if (options.isSet(automatique)) {
+        const quint32 tirage = options.isSet(graine) ? options.value(graine).toUInt()
+                                                     : QRandomGenerator::global()->generate();
+        ecrire(QStringLiteral("GRAINE %1").arg(tirage));
+        tablette.automatique(qMax(0, int(options.value(delaiNotes).toDouble() * 1000)), tirage);
+    }
     if (options.isSet(programme))
         tablette.envoyer("TABLETTE;");
     return QCoreApplication::exec();

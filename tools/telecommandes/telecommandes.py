@@ -13,11 +13,16 @@ remote, plug it back or change its counts while the stand-in runs:
 
 {
   "adresses": [1, 2, 3],                 slaves present on the bus (default 1..10)
+  "aleatoire": true,     every remote without "comptes" has a judge counting at random
+  "cadence_s": 8,        mean seconds between two counts of a random judge (default 8)
+  "decollage_s": [2, 10],  the random take-off comes at a time drawn in this window
+  "graine": 42,          seed of the draws (default: a new one each run)
   "telecommandes": {
     "1": {
       "comptes": [[0, 0, 0, 0, 0], [20, 1, 3, 1, 0]],
                   [seconds, take-off, points, touch-and-goes, loops] on the series clock,
                   which restarts at each reset and stops while paused
+      "aleatoire": true,   this remote counts at random (the top-level key for all)
       "orvik": 17,         register 2 forced (otherwise it holds what the master wrote)
       "muette": true,      no answer at all (unplugged)
       "retard_ms": 2500,   every answer this late
@@ -33,6 +38,7 @@ import asyncio
 import json
 import logging
 import os
+import random
 import sys
 import time
 
@@ -79,11 +85,13 @@ class HorlogeSerie:
     def __init__(self):
         self.debut = time.monotonic()
         self.pause = None
+        self.resets = 0  # a new series: random judges draw a new flight
 
     def commande(self, nom):
         maintenant = time.monotonic()
         if nom == "reset":
             self.debut, self.pause = maintenant, None
+            self.resets += 1
         elif nom == "pause" and self.pause is None:
             self.pause = maintenant
         elif nom in ("resume", "run") and self.pause is not None:
@@ -92,6 +100,33 @@ class HorlogeSerie:
 
     def secondes(self):
         return (self.pause or time.monotonic()) - self.debut
+
+
+class VolAleatoire:
+    """One judge's counts over one series: drawn at the reset, then read on the series clock,
+    so they only grow while the series runs and stand still while it is paused."""
+
+    HORIZON_S = 3600.0
+
+    def __init__(self, alea, cadence_s, decollage_s):
+        self.decollage = alea.uniform(*decollage_s)
+        # Points (sticks, pylons, streamers or level limbo passes) come often, touch-and-goes
+        # and loops more rarely.
+        self.instants = [self.tirer(alea, cadence_s * facteur) for facteur in (1.0, 4.0, 3.0)]
+
+    def tirer(self, alea, moyenne_s):
+        instants, t = [], self.decollage
+        while moyenne_s > 0:
+            t += alea.expovariate(1.0 / moyenne_s)
+            if t > self.HORIZON_S:
+                break
+            instants.append(t)
+        return instants
+
+    def comptes(self, t):
+        if t < self.decollage:
+            return [0, 0, 0, 0]
+        return [1] + [sum(1 for instant in serie if instant <= t) for serie in self.instants]
 
 
 class Telecommande(ModbusSlaveContext):
@@ -103,10 +138,29 @@ class Telecommande(ModbusSlaveContext):
         self.script = script
         self.horloge = horloge
         self.orvik = 0
+        self.vol = None
+        self.vol_reset = None
+
+    def aleatoire(self):
+        config = self.script.telecommande(self.adresse)
+        if "comptes" in config:
+            return False
+        return bool(config.get("aleatoire", self.script.donnees.get("aleatoire", False)))
+
+    def vol_aleatoire(self):
+        if self.vol is None or self.vol_reset != self.horloge.resets:
+            donnees = self.script.donnees
+            graine = donnees.get("graine")
+            alea = random.Random(None if graine is None else f"{graine}/{self.adresse}/{self.horloge.resets}")
+            self.vol = VolAleatoire(alea, float(donnees.get("cadence_s", 8)), tuple(donnees.get("decollage_s", [2, 10])))
+            self.vol_reset = self.horloge.resets
+        return self.vol
 
     def comptes(self):
         valeurs = [0, 0, 0, 0]
         t = self.horloge.secondes()
+        if self.aleatoire():
+            return self.vol_aleatoire().comptes(t)
         for entree in self.script.telecommande(self.adresse).get("comptes", []):
             if entree[0] <= t:
                 valeurs = list(entree[1:5])

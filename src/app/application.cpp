@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -45,6 +46,10 @@ int lancerApplication(int &argc, char **argv, const OptionsLancement &options)
 {
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(icones);
+    // The same picture as the menu entry's icon; the desktop file name ties the windows to
+    // that entry where the window system asks for it (Wayland).
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icones/vol_libre.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("orvikscup"));
 
     GardeInstance garde;
     if (!garde.prendre()) {

@@ -109,8 +109,9 @@ private slots:
         QCOMPARE(premiere->state(), QProcess::Running);
         quitterProprement(*premiere);
 
+        // The window carries the menu entry's icon and names that entry.
         auto troisieme = lancer(QStringLiteral(CHEMIN_SONDE));
-        QVERIFY(attendreLigne(*troisieme, "PRET"));
+        QVERIFY(attendreLigne(*troisieme, "ICONE orvikscup oui\nPRET"));
         quitterProprement(*troisieme);
     }
 

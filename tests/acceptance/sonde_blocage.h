@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QtTest>
 
 class SondeBlocage : public QObject {
 public:
@@ -21,7 +22,10 @@ public:
         minuteur_.setInterval(periodeMs);
         connect(&minuteur_, &QTimer::timeout, this, [this] {
             const qint64 maintenant = horloge_.nsecsElapsed();
-            maxNs_ = qMax(maxNs_, maintenant - dernierNs_);
+            if (maintenant - dernierNs_ > maxNs_) {
+                maxNs_ = maintenant - dernierNs_;
+                ouMax_ = QString::fromLatin1(QTest::currentTestFunction());
+            }
             dernierNs_ = maintenant;
         });
     }
@@ -41,12 +45,15 @@ public:
         minuteur_.start();
     }
     double maxMs() const { return maxNs_ / 1e6; }
+    // The test step during which the longest stall ended.
+    QString ouMax() const { return ouMax_; }
 
 private:
     QTimer minuteur_;
     QElapsedTimer horloge_;
     qint64 dernierNs_ = 0;
     qint64 maxNs_ = 0;
+    QString ouMax_;
 };
 
 // Suspends the probe for its lifetime.

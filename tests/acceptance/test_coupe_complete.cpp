@@ -617,15 +617,17 @@ private slots:
         const double totalS = duree.elapsed() / 1000.0;
         const long memoire = memoireMaxKio();
         qInfo("coupe complète : durée totale %.1f s, mémoire résidente maximale %ld Kio, "
-              "plus long blocage du fil de la fenêtre %.1f ms",
-              totalS, memoire, sonde.maxMs());
+              "plus long blocage du fil de la fenêtre %.1f ms (fini pendant %s)",
+              totalS, memoire, sonde.maxMs(), qPrintable(sonde.ouMax()));
         QFile mesures(artefact(QStringLiteral("mesures.txt")));
         if (mesures.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) {
-            mesures.write(QStringLiteral("complete=%1\nduree_totale_s=%2\nmemoire_max_kio=%3\nblocage_max_ms=%4\n")
+            mesures.write(QStringLiteral("complete=%1\nduree_totale_s=%2\nmemoire_max_kio=%3\nblocage_max_ms=%4\n"
+                                         "blocage_max_etape=%5\n")
                               .arg(suite ? 1 : 0)
                               .arg(totalS, 0, 'f', 1)
                               .arg(memoire)
                               .arg(sonde.maxMs(), 0, 'f', 1)
+                              .arg(sonde.ouMax())
                               .toUtf8());
         }
         tablettes.clear();

@@ -223,12 +223,20 @@ class TestCoupeComplete : public QObject {
 
     template <typename T = QToolButton>
     T *w(const char *nom) { return enfant<T>(*feuille, nom); }
-    void cliquer(const char *nom) { QTest::mouseClick(w(nom), Qt::LeftButton); }
+    // No operator clicks twice in the same millisecond: the event loop turns between two
+    // actions, so that the stall probe sees each action on its own, not a run of them.
+    void pauseOperateur() { QTest::qWait(3 * SondeBlocage::periodeMs); }
+    void cliquer(const char *nom)
+    {
+        QTest::mouseClick(w(nom), Qt::LeftButton);
+        pauseOperateur();
+    }
     QString texte(const char *nom) { return w<QLabel>(nom)->text(); }
     QString page() { return w<QStackedWidget>("mainTabEpreuvesStackedWidget")->currentWidget()->objectName(); }
     void montrerOnglet(const char *nom)
     {
         w<QTabWidget>("mainTabWidget")->setCurrentWidget(w<QWidget>(nom));
+        pauseOperateur();
     }
     QTreeView *arbre() { return w<QTreeView>("mainTabEpreuvesTreeView"); }
     QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
@@ -238,6 +246,7 @@ class TestCoupeComplete : public QObject {
         QVERIFY(index.isValid());
         arbre()->scrollTo(index);
         QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
+        pauseOperateur();
     }
     const Concurrent &concurrent(int orvik) const
     {
@@ -261,6 +270,7 @@ class TestCoupeComplete : public QObject {
         champ->selectAll();
         QTest::keyClicks(champ, QString::number(valeur));
         QTest::keyClick(champ, Qt::Key_Return);
+        pauseOperateur();
     }
     QString artefact(const QString &nom) const { return QStringLiteral(DOSSIER_ARTEFACTS "/") + nom; }
 
@@ -746,6 +756,7 @@ private slots:
             QToolButton *juge = w(qPrintable(QStringLiteral("mainTabEpreuve1Juge%1ToolButton").arg(j)));
             QVERIFY(juge->isEnabled());
             QTest::mouseClick(juge, Qt::LeftButton);
+            pauseOperateur();
             QVERIFY(juge->isChecked());
         }
         QVERIFY(!w("mainTabEpreuve1Juge3ToolButton")->isEnabled());
@@ -940,6 +951,7 @@ private slots:
         // A view takes a double click only after a press on the same cell.
         QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, point);
         QTest::mouseDClick(liste->viewport(), Qt::LeftButton, {}, point);
+        pauseOperateur();
         QCOMPARE(BoiteQuestion::historique().size(), 1);
         QCOMPARE(etat().participants.size(), nbConcurrents);
         QCOMPARE(etat().fichierCoupe, fichierCoupe);

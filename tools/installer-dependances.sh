@@ -6,6 +6,7 @@ paquets=(
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good qttranslations5-l10n
   xvfb xauth x11-utils imagemagick poppler-utils fontconfig fonts-dejavu-core fonts-liberation
   socat python3-pymodbus python3-serial python3-serial-asyncio libmodbus-dev mbpoll sox libsox-fmt-mp3
+  libxml2-utils
   pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev llvm
   libcpp-httplib-dev libqrencode-dev chromium chromium-driver

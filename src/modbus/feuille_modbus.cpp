@@ -284,6 +284,8 @@ void Feuille::modbusBouclePrincipaleSlot()
     Scrutation::Contexte c;
     const Serie *serie = e.epreuveCourante > 0 ? e.serieCouranteOuNul() : nullptr;
     c.volCourant = serie != nullptr;
+    c.epreuve = e.epreuveCourante;
+    c.serie = e.serieCourante;
     if (serie)
         c.affectation = Scrutation::affectation(*serie);
     const QList<QLabel *> etiquettes = etiquettesJuges();

@@ -30,8 +30,17 @@ Pas Boucle::pas(const Contexte &c, QStringList &instructions)
         } else {
             if (index_ == 0) {
                 p.menage = true;
+                // The count belongs to one slot. It starts over with a new series, even when
+                // no cycle saw that series run with time left (the cycle stopped, or longer
+                // than the slot), and on any cycle that finds the chronometer reset.
+                if (c.epreuve != epreuveComptee_ || c.serie != serieComptee_) {
+                    compteurFin_.reinitialiser();
+                    epreuveComptee_ = c.epreuve;
+                    serieComptee_ = c.serie;
+                }
+                const bool fin = compteurFin_.cycle(c.chronoEcoule, c.chronoRestant);
                 if (c.chronoEcoule != 0) {
-                    p.finDeSerie = compteurFin_.cycle(c.chronoEcoule, c.chronoRestant);
+                    p.finDeSerie = fin;
                     if (compteurFin_.cyclesAZero() == 0) {
                         if (!c.startCoche) {
                             p.instruction = QStringLiteral("00100001000102BC02");

@@ -23,6 +23,8 @@ QVector<int> affectation(const Serie &serie);
 // What a step sees.
 struct Contexte {
     bool volCourant = false;  // a flight event and one of its series are current
+    int epreuve = 0;          // which series that is: a new one starts the end count again
+    int serie = 0;
     QVector<int> affectation;
     // Number shown under each judge button 1..10 (0 for "---").
     std::array<int, NombreTelecommandes> numerosAffiches{};
@@ -73,6 +75,8 @@ private:
     int indexDernierPas_ = 0;
     bool attendReponse_ = false;
     CompteurFinCreneau compteurFin_;
+    int epreuveComptee_ = -1;
+    int serieComptee_ = -1;
 };
 
 // How a read answer fell on the current series.

@@ -179,6 +179,51 @@ private slots:
         QCOMPARE(fins, QVector<int>{3});
     }
 
+    // Every slot ends once, whatever the cycles saw of the one before: a series that ended
+    // by time leaves its count behind.
+    void chaqueCreneauFinitUneFois_data()
+    {
+        QTest::addColumn<int>("serieSuivante");
+        QTest::addColumn<bool>("resetVu");
+        QTest::addRow("série suivante vue à 00:00 d'emblée") << 1 << false;
+        QTest::addRow("même série, remise à zéro vue puis revolée") << 0 << true;
+        QTest::addRow("série suivante, remise à zéro vue") << 1 << true;
+    }
+    void chaqueCreneauFinitUneFois()
+    {
+        QFETCH(int, serieSuivante);
+        QFETCH(bool, resetVu);
+        Boucle b;
+        QStringList file;
+        Contexte c = contexte(serieDupontAdamMartin());
+        c.epreuve = 2;
+        c.serie = 0;
+        c.chronoEcoule = Duree;
+        c.chronoRestant = 0;
+        const auto fins = [&](int cycles) {
+            QVector<int> n;
+            for (int k = 1; k <= cycles; ++k) {
+                QVector<Pas> pas;
+                cycle(b, c, file, &pas);
+                for (const Pas &p : pas)
+                    if (p.finDeSerie)
+                        n << k;
+            }
+            return n;
+        };
+        QCOMPARE(fins(5), QVector<int>{3});
+
+        c.serie = serieSuivante;
+        if (resetVu) {
+            c.chronoEcoule = 0;
+            c.chronoRestant = Duree;
+            QCOMPARE(fins(2), QVector<int>{});
+            c.chronoEcoule = Duree;
+            c.chronoRestant = 0;
+        }
+        QCOMPARE(fins(5), QVector<int>{3});
+    }
+
     // An answer moves the loop on once: a second one (a duplicate, an answer to a manual command
     // or to the status pass) finds nothing awaited.
     void reponseEgareeSansSecondeChaine()

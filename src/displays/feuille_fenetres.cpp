@@ -1,6 +1,7 @@
 // Main window: the four public display windows, shown, hidden, placed and refreshed.
 #include "app/feuille.h"
 #include "displays/feuille_fenetres.h"
+#include "displays/fond_ecran.h"
 #include "ui_feuillemain.h"
 
 #include "competition/arbre_epreuves.h"
@@ -18,7 +19,11 @@ const QString styleMenuFenetre = QStringLiteral(
     "QMenu::separator{ height: 2px;background: red;margin-left: 0px; margin-right: 0px; }");
 }  // namespace
 
-void Feuille::initialiserFenetres() { fenetres = ajouterPartie<FeuilleFenetres>(); }
+void Feuille::initialiserFenetres()
+{
+    prechargerFondEcran();
+    fenetres = ajouterPartie<FeuilleFenetres>();
+}
 
 void Feuille::connecterFenetres()
 {

@@ -1,18 +1,36 @@
 #include "fond_ecran.h"
-#include "data/icones.h"
 
 #include <QGraphicsScene>
+#include <QImageReader>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
 
+#include <future>
+
+namespace {
+// Decoding the full-screen picture takes tens of milliseconds: it is done off the window's
+// thread, from the start, so the first series shown does not hold the window up.
+std::shared_future<QImage> &fondEnPreparation()
+{
+    static std::shared_future<QImage> fond = std::async(std::launch::async, [] {
+        QImageReader lecteur(QStringLiteral(":/icones/fond.png"), QByteArrayLiteral("png"));
+        lecteur.setAutoDetectImageFormat(false);
+        QImage image = lecteur.read();
+        if (!image.isNull()) {
+            QPainter peintre(&image);
+            peintre.fillRect(image.rect(), QColor(0, 0, 0, 170));
+        }
+        return image;
+    }).share();
+    return fond;
+}
+}  // namespace
+
+void prechargerFondEcran() { fondEnPreparation(); }
+
 QPixmap fondEcran()
 {
-    static const QPixmap fond = [] {
-        QPixmap p = image(QStringLiteral("fond"));
-        QPainter peintre(&p);
-        peintre.fillRect(p.rect(), QColor(0, 0, 0, 170));
-        return p;
-    }();
+    static const QPixmap fond = QPixmap::fromImage(fondEnPreparation().get());
     return fond;
 }
 

@@ -22,10 +22,14 @@ public:
         minuteur_.setInterval(periodeMs);
         connect(&minuteur_, &QTimer::timeout, this, [this] {
             const qint64 maintenant = horloge_.nsecsElapsed();
-            if (maintenant - dernierNs_ > maxNs_) {
-                maxNs_ = maintenant - dernierNs_;
-                ouMax_ = QString::fromLatin1(QTest::currentTestFunction());
+            const qint64 ecartNs = maintenant - dernierNs_;
+            const QString ou = QString::fromLatin1(QTest::currentTestFunction()) + QLatin1Char('/') + action_;
+            if (ecartNs > maxNs_) {
+                maxNs_ = ecartNs;
+                ouMax_ = ou;
             }
+            if (ecartNs > seuilTraceNs)
+                qInfo("blocage de %.1f ms (%s)", ecartNs / 1e6, qPrintable(ou));
             dernierNs_ = maintenant;
         });
     }
@@ -44,8 +48,10 @@ public:
         dernierNs_ = horloge_.nsecsElapsed();
         minuteur_.start();
     }
+    // The operator's last action, named beside a stall that follows it.
+    void marquer(const QString &action) { action_ = action; }
     double maxMs() const { return maxNs_ / 1e6; }
-    // The test step during which the longest stall ended.
+    // The test step, and the last action, during which the longest stall ended.
     QString ouMax() const { return ouMax_; }
 
 private:
@@ -54,6 +60,9 @@ private:
     qint64 dernierNs_ = 0;
     qint64 maxNs_ = 0;
     QString ouMax_;
+    QString action_;
+    // Every stall over half a chronometer tick is told, to find where the longest came from.
+    static constexpr qint64 seuilTraceNs = 50'000'000;
 };
 
 // Suspends the probe for its lifetime.

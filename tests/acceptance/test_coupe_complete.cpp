@@ -228,6 +228,7 @@ class TestCoupeComplete : public QObject {
     void pauseOperateur() { QTest::qWait(3 * SondeBlocage::periodeMs); }
     void cliquer(const char *nom)
     {
+        sonde.marquer(QString::fromLatin1(nom));
         QTest::mouseClick(w(nom), Qt::LeftButton);
         pauseOperateur();
     }
@@ -245,6 +246,7 @@ class TestCoupeComplete : public QObject {
     {
         QVERIFY(index.isValid());
         arbre()->scrollTo(index);
+        sonde.marquer(QStringLiteral("arbre ") + index.data().toString());
         QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
         pauseOperateur();
     }

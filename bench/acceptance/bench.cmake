@@ -2,3 +2,4 @@
 # the test test_coupe_complete itself).
 add_executable(bench-repos-coupe acceptance/repos.cpp)
 target_link_libraries(bench-repos-coupe PRIVATE orvik_gui)
+target_include_directories(bench-repos-coupe PRIVATE ${PROJECT_SOURCE_DIR}/tests)

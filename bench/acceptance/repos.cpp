@@ -4,22 +4,10 @@
 #include "app/boite_question.h"
 #include "app/feuille.h"
 
-#include <QFile>
+#include "commun/memoire_max.h"
+
 #include <QTimer>
 #include <cstdio>
-
-namespace {
-long memoireMaxKio()
-{
-    QFile statut(QStringLiteral("/proc/self/status"));
-    if (!statut.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-}  // namespace
 
 int main(int argc, char *argv[])
 {

@@ -3,6 +3,7 @@
 // file (every element and attribute visited). Medians of interleaved runs; the peak memory of
 // each phase, measured alone in a fresh process.
 //   bench-coupe-1000 [essais]
+#include "commun/memoire_max.h"
 #include "competition/notes_statique.h"
 #include "competition/notes_vol.h"
 #include "competition/series.h"
@@ -129,17 +130,6 @@ qint64 lectureEnContinu(const QString &chemin)
     return xml.hasError() ? -1 : vus;
 }
 
-// Peak resident memory of this process, in kB; -1 where the kernel does not tell.
-long crete()
-{
-    QFile statut(QStringLiteral("/proc/self/status"));
-    if (!statut.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // One phase alone in a fresh process, so that its peak is not hidden by what earlier phases
 // left mapped: "continu" and "chargement" read the file; "enregistrement" holds the cup read
@@ -155,7 +145,7 @@ int phaseSeule(const QString &phase, const QString &chemin)
         if (ok && phase == QLatin1String("enregistrement"))
             ok = enregistrer(chemin + QStringLiteral(".copie.xml"), coupe.epreuves, coupe.participants);
     }
-    std::printf("%ld\n", ok ? crete() : -1L);
+    std::printf("%ld\n", ok ? memoireMaxKio() : -1L);
     return ok ? 0 : 1;
 }
 

@@ -12,6 +12,7 @@
 #include "commun/coupe_de_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
+#include "commun/memoire_max.h"
 #include "modbus/bus_virtuel.h"
 #include "network/tablette_test.h"
 #include "app/boite_question.h"
@@ -143,16 +144,6 @@ QString sortie(const QString &programme, const QStringList &arguments, int *code
     return QString::fromUtf8(p.readAll());
 }
 
-long memoireMaxKio()
-{
-    QFile statut(QStringLiteral("/proc/self/status"));
-    if (!statut.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &ligne : statut.readAll().split('\n'))
-        if (ligne.startsWith("VmHWM:"))
-            return ligne.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
 
 // Where each name first stands in the text, in order; a missing name is missing from the list.
 QStringList ordreDansLeTexte(const QString &texte, const QStringList &noms)

@@ -227,6 +227,7 @@ class TestCoupeComplete : public QObject {
     QString page() { return w<QStackedWidget>("mainTabEpreuvesStackedWidget")->currentWidget()->objectName(); }
     void montrerOnglet(const char *nom)
     {
+        sonde.marquer(QStringLiteral("onglet ") + QLatin1String(nom));
         w<QTabWidget>("mainTabWidget")->setCurrentWidget(w<QWidget>(nom));
         pauseOperateur();
     }

@@ -1,5 +1,6 @@
 // Main window: the four public display windows, shown, hidden, placed and refreshed.
 #include "app/feuille.h"
+#include "app/apres_affichage.h"
 #include "displays/feuille_fenetres.h"
 #include "displays/fond_ecran.h"
 #include "ui_feuillemain.h"
@@ -21,8 +22,9 @@ const QString styleMenuFenetre = QStringLiteral(
 
 void Feuille::initialiserFenetres()
 {
-    prechargerFondEcran();
     fenetres = ajouterPartie<FeuilleFenetres>();
+    // Once the window is up, not before: the first picture of the program comes first.
+    new ApresPremierAffichage(this, [] { prechargerFondEcran(); });
 }
 
 void Feuille::connecterFenetres()

@@ -9,7 +9,7 @@
 
 namespace {
 // Decoding the full-screen picture takes tens of milliseconds: it is done off the window's
-// thread, from the start, so the first series shown does not hold the window up.
+// thread, once the main window is up, so the first series shown does not hold the window up.
 std::shared_future<QImage> &fondEnPreparation()
 {
     static std::shared_future<QImage> fond = std::async(std::launch::async, [] {
@@ -30,7 +30,12 @@ void prechargerFondEcran() { fondEnPreparation(); }
 
 QPixmap fondEcran()
 {
-    static const QPixmap fond = QPixmap::fromImage(fondEnPreparation().get());
+    static const QPixmap fond = [] {
+        std::shared_future<QImage> &enPreparation = fondEnPreparation();
+        const QPixmap pixmap = QPixmap::fromImage(enPreparation.get());
+        enPreparation = {};  // the decoded copy is not kept beside the pixmap
+        return pixmap;
+    }();
     return fond;
 }
 

@@ -13,7 +13,8 @@ class QGraphicsSimpleTextItem;
 // ":/icones/fond.png" under a dark veil: the screens' texts are light colours and must stand
 // out from a light sky. Loaded once.
 QPixmap fondEcran();
-// Starts decoding that picture in the background, so that fondEcran() finds it ready.
+// Starts decoding that picture in the background, so that fondEcran() finds it ready;
+// without it, fondEcran() decodes it on the spot.
 void prechargerFondEcran();
 
 // That picture scaled to a height (fast transformation), kept for the last height asked.

@@ -5,19 +5,11 @@ paquets=(
   cmake ninja-build g++ pkg-config qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev
   libqt5multimedia5-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good qttranslations5-l10n
   xvfb xauth x11-utils imagemagick poppler-utils fontconfig fonts-dejavu-core fonts-liberation
-  socat python3-pymodbus python3-serial python3-serial-asyncio libmodbus-dev mbpoll sox libsox-fmt-mp3
+  socat python3-pymodbus python3-serial python3-serial-asyncio sox libsox-fmt-mp3
   libxml2-utils
   pulseaudio pulseaudio-utils
   clang libclang-rt-14-dev llvm
   libcpp-httplib-dev libqrencode-dev chromium chromium-driver
-  desktop-file-utils dpkg-dev
+  desktop-file-utils dpkg-dev file
 )
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
-done
-if ((${#manquants[@]})); then
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${manquants[@]}"
-fi
+bash "$(dirname "$0")/installer-paquets.sh" "${paquets[@]}"

@@ -6,19 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 paquets=(
-  cmake ninja-build g++ pkg-config dpkg-dev
+  cmake ninja-build g++ pkg-config dpkg-dev file
   qtbase5-dev qtmultimedia5-dev libqt5serialport5-dev libcpp-httplib-dev libqrencode-dev
 )
-manquants=()
-for p in "${paquets[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")
-done
-if ((${#manquants[@]})); then
-  echo "Installation des paquets de construction : ${manquants[*]}"
-  sudo=""; [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${manquants[@]}"
-fi
+bash tools/installer-paquets.sh "${paquets[@]}"
 
 echo "Construction du logiciel dans build-paquet/…"
 cmake -S . -B build-paquet -G Ninja -DCMAKE_BUILD_TYPE=Release -DORVIK_TESTS=OFF -DORVIK_BENCH=OFF >/dev/null

@@ -2,6 +2,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/outils_vues.h"
 #include "data/etat.h"
 #include "data/icones.h"
 
@@ -118,24 +119,9 @@ void Feuille::closeEvent(QCloseEvent *event)
 
 void Feuille::showEvent(QShowEvent *event) { event->accept(); }
 
-void Feuille::ajusterColonnes(QTableView *vue, int colonneAElargir)
-{
-    vue->resizeColumnsToContents();
-    int largeur = 0;
-    for (int colonne = 0; colonne < vue->model()->columnCount(); ++colonne)
-        largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
-    const int disponible = vue->viewport()->width() - 23;
-    if (largeur < disponible)
-        vue->setColumnWidth(colonneAElargir, vue->columnWidth(colonneAElargir) + disponible - largeur);
-}
+void Feuille::ajusterColonnes(QTableView *vue, int colonneAElargir) { ::ajusterColonnes(vue, colonneAElargir); }
 
 void Feuille::remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele)
 {
-    QAbstractItemModel *ancienModele = vue->model();
-    QItemSelectionModel *ancienneSelection = vue->selectionModel();
-    if (ancienModele)
-        disconnect(ancienModele, nullptr, this, nullptr);
-    vue->setModel(modele);
-    delete ancienneSelection;
-    delete ancienModele;
+    ::remplacerModele(vue, modele, this);
 }

@@ -5,6 +5,7 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QSharedMemory>
 #include <memory>
 
 class TestInstanceUnique : public QObject {
@@ -46,15 +47,18 @@ class TestInstanceUnique : public QObject {
                  p.readAllStandardError().constData(), fin.constData());
     }
 
-    // True once the process has printed `ligne`, false if it ends first. The bound only stops
-    // a hang: a loaded machine may take many seconds to start a GUI program.
-    static bool attendreLigne(QProcess &p, const QByteArray &ligne)
+    // True once the process has printed `ligne` (on its standard output, or error), false if
+    // it ends first. The bound only stops a hang: a loaded machine may take many seconds to
+    // start a GUI program.
+    static bool attendreLigne(QProcess &p, const QByteArray &ligne,
+                              QProcess::ProcessChannel canal = QProcess::StandardOutput)
     {
         QByteArray lu;
+        p.setReadChannel(canal);
         const QDeadlineTimer limite(attenteMaxMs);
         while (!lu.contains(ligne)) {
             const bool arrive = p.waitForReadyRead(int(qMax<qint64>(0, limite.remainingTime())));
-            lu += p.readAllStandardOutput();
+            lu += p.readAll();
             if (!arrive && !lu.contains(ligne)) {
                 signaler(p, "no line " + ligne, lu);
                 return false;
@@ -186,6 +190,26 @@ private slots:
         auto relance = lancer(QStringLiteral(CHEMIN_SONDE));
         QVERIFY(attendreLigne(*relance, "PRET"));
         verifierRefus();  // the new copy really holds the marker again
+        quitterProprement(*relance);
+    }
+
+    // The system lets go of a killed copy's memory a moment after the process is reported
+    // gone: a start in that moment finds the marker still held. Here this test holds it, as
+    // the ending copy would, until the new copy has seen it held.
+    void copieEnTrainDeFinirNeBloquePas()
+    {
+        const QByteArray tmpDuTest = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(racine->path() + QStringLiteral("/tmp")));
+        QSharedMemory marqueur(QStringLiteral("CoupeDesOrvik2"));
+        const bool cree = marqueur.create(1);
+        qputenv("TMPDIR", tmpDuTest);
+        QVERIFY2(cree, qPrintable(marqueur.errorString()));
+
+        auto relance = lancer(QStringLiteral(CHEMIN_SONDE));
+        QVERIFY(attendreLigne(*relance, "attente de la fin d'une copie", QProcess::StandardError));
+        QVERIFY(marqueur.detach());
+        QVERIFY(attendreLigne(*relance, "PRET"));
+        verifierRefus();
         quitterProprement(*relance);
     }
 };

@@ -6,7 +6,10 @@
 #    app/feuille.h or its form's header ui_feuillemain.h.
 # Window-side files are those of src/app and those named feuille.* or feuille_*.* in the
 # subsystem folders; every other file is core, and the sources each folder gives to orvik_core
-# must be core files. Prints every breach and exits 1, or prints a summary and exits 0.
+# must be core files;
+#  - the core library never sees a widget: no source it builds, nor any header of src/ they
+#    include (followed from include to include), includes a Qt Widgets header or a form.
+# Prints every breach and exits 1, or prints a summary and exits 0.
 set -u
 src=${1:-$(dirname "$0")/../src}
 src=${src%/}
@@ -52,6 +55,47 @@ for liste in */CMakeLists.txt; do
             echo "layers: $src/$liste: $source is a window file but goes to orvik_core; window files go to orvik_gui"
             breches=$((breches + 1))
         fi
+    done
+done
+
+# The core library's sources, then every header of src/ they reach through quoted includes.
+coeur=$(for liste in */CMakeLists.txt; do
+    dossier=$(dirname "$liste")
+    tr '\n' ' ' < "$liste" | grep -o 'target_sources(orvik_core[^)]*)' | tr ' ()' '\n\n\n' \
+        | grep '\.\(cpp\|h\)$' | sed "s|^|$dossier/|"
+done | sort -u)
+vus=""
+while [ -n "$coeur" ]; do
+    vus=$(printf '%s\n%s\n' "$vus" "$coeur" | grep -v '^$' | sort -u)
+    suivants=""
+    for f in $coeur; do
+        [ -f "$f" ] || continue
+        for inclus in $(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$f"); do
+            for candidat in "$inclus" "$(dirname "$f")/$inclus"; do
+                [ -f "$candidat" ] && suivants="$suivants $candidat"
+            done
+        done
+    done
+    coeur=$(for f in $suivants; do printf '%s\n' "${f#./}"; done | sort -u | while read -r f; do
+        printf '%s\n' "$vus" | grep -qx "$f" || printf '%s\n' "$f"
+    done)
+done
+widgets=$(ls -d /usr/include/*/qt5/QtWidgets /usr/include/qt5/QtWidgets 2>/dev/null | head -n 1)
+if [ -z "$widgets" ]; then
+    echo "layers: no Qt Widgets headers found on this machine to check the core library against" >&2
+    exit 2
+fi
+for f in $vus; do
+    [ -f "$f" ] || continue
+    for ligne in $(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' "$f" | cut -d: -f1); do
+        inclus=$(sed -n "${ligne}p" "$f" | sed 's/.*[<"]\(.*\)[>"].*/\1/')
+        case "$inclus" in
+            QtWidgets/*|QtWidgets|ui_*.h) ;;
+            Q*) [ -f "$widgets/$inclus" ] || continue ;;
+            *) continue ;;
+        esac
+        echo "layers: $src/$f:$ligne: the core library reaches \"$inclus\", a widget header; widgets belong to the window files (orvik_gui)"
+        breches=$((breches + 1))
     done
 done
 

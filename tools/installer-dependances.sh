@@ -7,7 +7,7 @@ paquets=(
   xvfb xauth x11-utils imagemagick poppler-utils fontconfig fonts-dejavu-core fonts-liberation
   socat python3-pymodbus python3-serial python3-serial-asyncio sox libsox-fmt-mp3
   libxml2-utils
-  pulseaudio pulseaudio-utils
+  pulseaudio
   clang libclang-rt-14-dev llvm
   libcpp-httplib-dev libqrencode-dev chromium chromium-driver
   desktop-file-utils dpkg-dev file

@@ -30,9 +30,10 @@ std::string adresseNumerique(const sockaddr_storage &a, socklen_t taille, int *p
 }
 
 // Bytes that the peer may still send after our answer, read and dropped so that the close does
-// not reset the connection under the answer; a sender that goes on past it is cut.
+// not reset the connection under the answer; a sender that goes on past it is cut. Short: each
+// refused connection holds a thread of the server while it lasts.
 constexpr size_t octetsApresReponse = 64 * 1024;
-constexpr milliseconds attenteApresReponse{1000};
+constexpr milliseconds attenteApresReponse{250};
 }  // namespace
 
 bool PlacesParAdresse::prendre(const std::string &adresse)

@@ -1,5 +1,7 @@
 #include "serveur_direct.h"
 
+#include "connexion_direct.h"
+
 #include <QFile>
 
 #include <httplib.h>
@@ -10,21 +12,69 @@
 #include <mutex>
 #include <thread>
 
+#include <sys/eventfd.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 using Horloge = std::chrono::steady_clock;
-// A stream with nothing new still gets a comment line now and then: a client gone without a
-// word is found out at the next write, and proxies keep the connection open.
-constexpr auto battement = std::chrono::seconds(10);
-// Threads beyond the streams, for the page, the JSON and the polite refusals.
-constexpr int threadsEnPlus = 8;
+// A stream with nothing new still gets a comment line now and then: a phone gone without a
+// word is found out at the next write (the system gives up on it within
+// LimitesConnexion::silencePairMax), and proxies keep the connection open.
+constexpr auto battement = std::chrono::seconds(5);
+const LimitesConnexion limites{};
+// Threads beyond the streams, for the page, the JSON and the polite refusals: enough that one
+// address holding all of its connections leaves the others served.
+constexpr int threadsEnPlus = 8 + 2 * LimitesConnexion().connexionsParAdresse;
 
 // The library listens with a backlog of 5: fifty phones opening the page at the same moment
 // would see their connections dropped and retried for seconds. Listening again on the bound
 // socket widens the queue (Linux keeps the socket and takes the new backlog).
+// Each connection is read and written through ConnexionDirecte, which bounds the size and the
+// time of a request, and one address holds at most a few connections.
 struct ServeurHttp : httplib::Server {
     bool elargirFile() { return ::listen(svr_sock_, SOMAXCONN) == 0; }
+
+    PlacesParAdresse connexions{limites.connexionsParAdresse};
+    int arret = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    ~ServeurHttp() override { ::close(arret); }
+
+private:
+    bool process_and_close_socket(socket_t sock) override
+    {
+        ConnexionDirecte connexion(sock, limites, arret);
+        const std::string adresse = connexion.adresseDistante();
+        if (!connexions.prendre(adresse)) {
+            connexion.repondre(503, "Service Unavailable",
+                               "Trop de connexions depuis cet appareil : nouvel essai dans quelques secondes.");
+            return false;
+        }
+        bool suite = true;
+        for (size_t n = 1; suite && n <= keep_alive_max_count_ && svr_sock_ != INVALID_SOCKET; ++n) {
+            if (!connexion.attendreRequete())
+                break;
+            connexion.debutRequete();
+            bool fermee = false;
+            suite = process_request(connexion, n == keep_alive_max_count_, fermee, nullptr) && !fermee;
+            switch (connexion.depassement()) {
+            case ConnexionDirecte::Depassement::Aucun: break;
+            case ConnexionDirecte::Depassement::EnTeteTropLong:
+                connexion.repondre(431, "Request Header Fields Too Large", "Requête trop longue.");
+                suite = false;
+                break;
+            case ConnexionDirecte::Depassement::CorpsTropLong:
+                connexion.repondre(413, "Payload Too Large", "Requête trop longue.");
+                suite = false;
+                break;
+            case ConnexionDirecte::Depassement::TropLente:
+                connexion.repondre(408, "Request Timeout", "Requête trop lente.");
+                suite = false;
+                break;
+            }
+        }
+        connexions.rendre(adresse);
+        return true;
+    }
 };
 }  // namespace
 
@@ -35,6 +85,7 @@ struct ServeurDirect::Interne {
     std::thread fil;
     const int maxClients;
     std::atomic<int> clients{0};
+    PlacesParAdresse fluxParAdresse{limites.fluxParAdresse};
     std::atomic<quint64> refuses{0};
     std::atomic<quint64> acceptees{0};
     std::atomic<quint64> rejetees{0};
@@ -66,9 +117,6 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
         d_->page = page.readAll().toStdString();
     Interne *d = d_.get();
     d->serveur.new_task_queue = [d] { return new httplib::ThreadPool(size_t(d->maxClients + threadsEnPlus)); };
-    d->serveur.set_keep_alive_timeout(5);
-    d->serveur.set_read_timeout(5);
-    d->serveur.set_write_timeout(5);
     d->serveur.set_payload_max_length(1024);
 
     d->serveur.Get("/", [d](const httplib::Request &, httplib::Response &r) {
@@ -93,9 +141,20 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
         r.set_header("Cache-Control", "no-store");
         r.set_content(d->enveloppe(etat, quand, recu), "application/json; charset=utf-8");
     });
-    d->serveur.Get("/evenements", [d](const httplib::Request &, httplib::Response &r) {
+    d->serveur.Get("/evenements", [d](const httplib::Request &q, httplib::Response &r) {
+        // One phone keeps to a few streams, so that it cannot take the places of the others.
+        const std::string adresse = q.remote_addr;
+        if (!d->fluxParAdresse.prendre(adresse)) {
+            d->refuses.fetch_add(1);
+            r.status = 503;
+            r.set_header("Retry-After", "15");
+            r.set_content("Trop de pages ouvertes sur cet appareil : fermez-en une, puis réessayez.",
+                          "text/plain; charset=utf-8");
+            return;
+        }
         if (d->clients.fetch_add(1) >= d->maxClients) {
             d->clients.fetch_sub(1);
+            d->fluxParAdresse.rendre(adresse);
             d->refuses.fetch_add(1);
             r.status = 503;
             r.set_header("Retry-After", "15");
@@ -122,7 +181,7 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
                         return false;
                     if (!neuf) {
                         l.unlock();
-                        static const char commentaire[] = ": battement\n\n";
+                        static const char commentaire[] = ": ping\n\n";
                         return sink.write(commentaire, sizeof commentaire - 1);
                     }
                     *envoyee = d->version;
@@ -133,7 +192,10 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
                 const std::string message = "retry: 2000\ndata: " + d->enveloppe(etat, quand, recu) + "\n\n";
                 return sink.write(message.data(), message.size());
             },
-            [d](bool) { d->clients.fetch_sub(1); });
+            [d, adresse](bool) {
+                d->clients.fetch_sub(1);
+                d->fluxParAdresse.rendre(adresse);
+            });
     });
 }
 
@@ -164,6 +226,9 @@ void ServeurDirect::arreter()
         d->arret = true;
     }
     d->nouveau.notify_all();
+    // Every wait of every connection ends at once.
+    const uint64_t un = 1;
+    (void)!::write(d->serveur.arret, &un, sizeof un);
     d->serveur.stop();
     if (d->fil.joinable())
         d->fil.join();

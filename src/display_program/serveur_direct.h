@@ -3,7 +3,8 @@
 // network. GET only: the page itself, the state as JSON, and a stream of Server-Sent Events
 // that carries the state each time it changes. The server runs on threads of its own; the
 // frames' thread only hands it the new state, so no client, slow or dead, holds the frames up.
-// At most `maxClients` streams at once: one more is refused with a 503 and a French text.
+// At most `maxClients` streams at once, and a few per address: one more is refused with a 503
+// and a French text.
 #include <QByteArray>
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
     void compteurs(quint64 acceptees, quint64 rejetees);
 
     int clients() const;      // streams open now
-    quint64 refuses() const;  // streams refused because the bound was reached
+    quint64 refuses() const;  // streams refused because a bound was reached (all phones' or one's)
 
 private:
     struct Interne;

@@ -71,7 +71,8 @@ struct Programme {
     }
 };
 
-// A phone's stream, kept as a bare socket so that fifty of them are fifty connections.
+// A phone's stream, kept as a bare socket so that fifty of them are fifty connections from
+// fifty addresses.
 struct Flux {
     QTcpSocket socket;
     QByteArray recu;
@@ -94,6 +95,10 @@ struct Flux {
                     dernier = ligne.mid(n + 4, ligne.indexOf(',', n + 4) - n - 4).toInt();
             }
         });
+        // Each phone its own address, as on the field: the server bounds what one address holds.
+        static int suivant = 0;
+        const int i = suivant++;
+        socket.bind(QHostAddress(QStringLiteral("127.0.%1.%2").arg(1 + (i / 250) % 250).arg(1 + i % 250)));
         socket.connectToHost(QHostAddress::LocalHost, port);
         socket.write("GET /evenements HTTP/1.1\r\nHost: 127.0.0.1\r\nAccept: text/event-stream\r\n\r\n");
     }

@@ -14,3 +14,15 @@ add_dependencies(test_page_direct orvikscup-display)
 target_compile_definitions(test_page_direct PRIVATE
     CHEMIN_DISPLAY="$<TARGET_FILE:orvikscup-display>"
     DOSSIER_ARTEFACTS="${CMAKE_BINARY_DIR}/artefacts/display_program")
+# The live page's server under what one phone can do to it (many streams, slow or silent
+# connections, huge headers, a phone gone without a word), against the executable and the
+# server itself. It runs in a network namespace of its own where the system grants one, so that
+# it may make one loopback address unreachable.
+add_executable(test_direct_connexions display_program/test_direct_connexions.cpp)
+target_include_directories(test_direct_connexions PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_link_libraries(test_direct_connexions PRIVATE orvik_display Qt5::Test)
+add_dependencies(test_direct_connexions orvikscup-display)
+target_compile_definitions(test_direct_connexions PRIVATE CHEMIN_DISPLAY="$<TARGET_FILE:orvikscup-display>")
+add_test(NAME test_direct_connexions
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/outils/reseau_prive.sh $<TARGET_FILE:test_direct_connexions>)
+set_tests_properties(test_direct_connexions PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)

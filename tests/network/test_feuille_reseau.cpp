@@ -9,6 +9,7 @@
 #include "data/etat.h"
 #include "data/fichier_coupe.h"
 #include "network/interpreteur_udp.h"
+#include "network/reseau_udp.h"
 #include "network/tablette_test.h"
 #include "settings/parametres.h"
 
@@ -542,7 +543,7 @@ private slots:
         qInfo("%d datagrammes envoyés pendant l'inondation", int(envoyes));
         QVERIFY(tablette->trames().mid(vuesAvant).count(attendue) >= 2);
         QVERIFY(envoyes > 1000);
-        QVERIFY(etat().adressesIpClients.size() <= InterpreteurUdp::MaxClients);
+        QVERIFY(etat().adressesIpClients.size() <= ReseauUdp::MaxClients);
         QVERIFY(etat().seriesAcquittees.size() <= InterpreteurUdp::MaxSeriesAcquittees);
         QVERIFY(!etat().seriesAcquittees.contains(0));
         QCOMPARE(reponsesEnAttente(), 0);

@@ -367,7 +367,8 @@ void Feuille::initialiserReseau()
     connect(reseau, &FeuilleReseau::enregistrementDemande, this, &Feuille::enregistrerCoupeEtSauvegarde);
     connect(reseau, &FeuilleReseau::chronoStartDemande, this, &Feuille::mainTabEpreuvesChronoStartToolButtonSlot);
 
-    connect(ui->mainTabOptionsUdpActifCheckBox, &QCheckBox::clicked, this, &Feuille::mainTabOptionsUdpActifCheckBoxSlot);
+    connect(ui->mainTabOptionsUdpActifCheckBox, &QCheckBox::clicked, this,
+            &Feuille::mainTabOptionsUdpActifCheckBoxSlot);
     connect(ui->mainTabOptionsUdpDisplayCheckBox, &QCheckBox::clicked, this,
             &Feuille::mainTabOptionsUdpDisplayCheckBoxSlot);
     connect(ui->mainTabOptionsUdpAdressesIpTableView, &QTableView::clicked, this,
@@ -378,7 +379,10 @@ void Feuille::initialiserReseau()
 }
 
 void Feuille::reseauSeconde() { reseau->seconde(); }
-void Feuille::trameJugeRecue(const QByteArray &octets, const QString &expediteur) { reseau->trameDeJuge(octets, expediteur); }
+void Feuille::trameJugeRecue(const QByteArray &octets, const QString &expediteur)
+{
+    reseau->trameDeJuge(octets, expediteur);
+}
 
 void Feuille::udpEpreuve1EmissionTrameUdpSlot() { reseau->emettreSecondeEpreuve1(); }
 void Feuille::udpEpreuve2a5EmissionTrameUdpSlot() { reseau->emettreSecondeEpreuve2a5(); }
@@ -388,7 +392,10 @@ void Feuille::mainTabOptionsUdpParametrageSlot() { reseau->afficherParametrage()
 void Feuille::mainTabOptionsUdpPortLineEditSlot() { reseau->portModifie(); }
 void Feuille::mainTabOptionsUdpActifCheckBoxSlot() { reseau->actifModifie(); }
 void Feuille::mainTabOptionsUdpDisplayCheckBoxSlot() { reseau->displayModifie(); }
-void Feuille::mainTabOptionsUdpAdressesIpTableViewClickSlot(const QModelIndex &modelIndex) { reseau->adresseChoisie(modelIndex); }
+void Feuille::mainTabOptionsUdpAdressesIpTableViewClickSlot(const QModelIndex &modelIndex)
+{
+    reseau->adresseChoisie(modelIndex);
+}
 void Feuille::mainTabOptionsUdpEmissionSerie0UdpSlot() { reseau->restaurerTexteJuge(0); }
 void Feuille::mainTabOptionsUdpEmissionSerie1UdpSlot() { reseau->restaurerTexteJuge(1); }
 void Feuille::mainTabOptionsUdpEmissionSerie2UdpSlot() { reseau->restaurerTexteJuge(2); }

@@ -32,7 +32,6 @@ public:
     // Builds the pictures, the tables and the transport, then opens the socket as the settings
     // say. Called once the window's state holds the settings.
     void demarrer();
-    ReseauUdp *transport() const { return reseauUdp_; }
 
     // The clock's second: the frame the current page calls for, and the green lamp.
     void seconde();

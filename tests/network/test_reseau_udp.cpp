@@ -118,7 +118,7 @@ private slots:
     {
         lier();
         coupeEpreuve1();
-        const EtatCompetition avant = etat();
+        const int pointsAvant = etat().epreuves[0].series[0].evaluations.first().TotalPts;
         QSignalSpy recus(reseau.get(), &ReseauUdp::udpTrameRecueSignal);
         QSignalSpy datagrammes(reseau.get(), &ReseauUdp::udpDatagrammeRecuSignal);
         TabletteTest memePoste(net.ip(1), quint16(net.port + 4), QString());
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(datagrammes.at(1).at(1).toString(), net.ip(1));
         QVERIFY(etat().seriesAcquittees.isEmpty());
         QVERIFY(etat().acquittementsNotations.isEmpty());
-        QCOMPARE(etat().epreuves[0].series[0].evaluations.first().TotalPts, avant.epreuves[0].series[0].evaluations.first().TotalPts);
+        QCOMPARE(etat().epreuves[0].series[0].evaluations.first().TotalPts, pointsAvant);
         QVERIFY(!etat().epreuves[0].series[0].SerieTerminee);
         QVERIFY(etat().adressesIpClients.isEmpty());
         QCOMPARE(recus.size(), 0);

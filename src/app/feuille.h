@@ -43,7 +43,7 @@ struct FeuilleAudio;       // src/audio/feuille_audio.h
 struct FeuilleChrono;      // src/competition/feuille_chrono.h
 struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
-struct FeuilleReseau;      // src/network/feuille_reseau.h
+class FeuilleReseau;       // src/network/feuille_reseau.h
 struct FeuilleModbus;      // src/modbus/feuille_modbus.h
 struct DocumentListeSeries;  // src/printing/impression_series.h
 struct DocumentClassement;   // src/printing/impression_classements.h
@@ -89,6 +89,10 @@ public:
     // Participant lists.
     void chargerCsvParticipants(QString fichier);
     void enregistrerCsvParticipants(QString fichier);
+
+    // A frame from a judge's device (src/network): its bytes and who sent it. Every source of
+    // such frames comes here, so that one interpreter reads them all.
+    void trameJugeRecue(const QByteArray &octets, const QString &expediteur);
 
 signals:
     // The end of a series asked for its classification on paper: sent once the print-out has
@@ -376,11 +380,6 @@ private:
     void initialiserReseau();       // src/network/feuille_reseau.cpp
     // The network's share of the clock's second: the frame of the second and the green lamp.
     void reseauSeconde();
-    void remplirTableClients();
-    void afficherEtatBind(bool lie);
-    void restaurerTexteJuge(int juge);
-    // Puts the datagram of the second in trameUdp and starts its send; the judges listed blink.
-    void publierSeconde(const QString &trame, const QString &reponse, const QList<int> &juges);
     void initialiserAudio();        // src/audio/feuille_audio.cpp
 
     // Shared helpers (src/app/feuille.cpp)

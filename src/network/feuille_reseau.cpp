@@ -3,10 +3,12 @@
 #include "network/feuille_reseau.h"
 #include "ui_feuillemain.h"
 
+#include "app/outils_vues.h"
 #include "competition/arbre_epreuves.h"
 #include "data/etat.h"
 #include "data/horloge.h"
 #include "data/icones.h"
+#include "network/interpreteur_udp.h"
 #include "network/reseau_udp.h"
 #include "network/trames_udp.h"
 
@@ -34,24 +36,20 @@ const QString styleJugeNote =
                      "border-color: black; }")
     + styleJugeDesactive;
 
-using SlotJuge = void (Feuille::*)();
-const SlotJuge slotsJuges[TramesUdp::NombreJuges] = {
-    &Feuille::mainTabOptionsUdpEmissionSerie0UdpSlot, &Feuille::mainTabOptionsUdpEmissionSerie1UdpSlot,
-    &Feuille::mainTabOptionsUdpEmissionSerie2UdpSlot, &Feuille::mainTabOptionsUdpEmissionSerie3UdpSlot,
-    &Feuille::mainTabOptionsUdpEmissionSerie4UdpSlot, &Feuille::mainTabOptionsUdpEmissionSerie5UdpSlot,
-    &Feuille::mainTabOptionsUdpEmissionSerie6UdpSlot, &Feuille::mainTabOptionsUdpEmissionSerie7UdpSlot,
-    &Feuille::mainTabOptionsUdpEmissionSerie8UdpSlot, &Feuille::mainTabOptionsUdpEmissionSerie9UdpSlot};
+// How long the traffic pictures, the green lamp and a judge's emptied text stay before they
+// come back to rest.
+constexpr int clignotementMs = 250;
 
 // What the frames read from the window, gathered at the moment they are built.
-TramesUdp::Entree entreeTrames(const Ui::feuillemain *ui, const QList<QToolButton *> &juges)
+TramesUdp::Entree entreeTrames(const Ui::feuillemain &ui, const QList<QToolButton *> &juges)
 {
     const EtatCoupe &e = etat();
     TramesUdp::Entree entree;
     entree.competition = &e;
     entree.chronoEnPause = e.chronoEnPause;
-    entree.startCoche = ui->mainTabEpreuvesChronoStartToolButton->isChecked();
-    entree.ecoule = ui->mainTabEpreuvesChronoEcouleLabel->text();
-    entree.restant = ui->mainTabEpreuvesChronoRestantLabel->text();
+    entree.startCoche = ui.mainTabEpreuvesChronoStartToolButton->isChecked();
+    entree.ecoule = ui.mainTabEpreuvesChronoEcouleLabel->text();
+    entree.restant = ui.mainTabEpreuvesChronoRestantLabel->text();
     for (int j = 0; j < TramesUdp::NombreJuges && j < juges.size(); ++j)
         entree.jugesCoches[size_t(j)] = juges.at(j)->isChecked();
     return entree;
@@ -66,96 +64,89 @@ QLabel *nouveauLabel(QWidget *parent, const char *nom, const QString &bulle)
 }
 }  // namespace
 
-FeuilleReseau::~FeuilleReseau() { delete reseauUdp; }
-
-void Feuille::initialiserReseau()
+FeuilleReseau::FeuilleReseau(Ui::feuillemain &ui, QWidget *fenetre, QList<QToolButton *> juges)
+    : QObject(fenetre), ui_(ui), fenetre_(fenetre), juges_(std::move(juges))
 {
-    reseau = ajouterPartie<FeuilleReseau>();
-    reseau->emission = image(QStringLiteral("udpout"));
-    reseau->emissionInactive = image(QStringLiteral("udpoutinactif"));
-    reseau->reception = image(QStringLiteral("udpin"));
-    reseau->receptionInactive = image(QStringLiteral("udpininactif"));
+}
+
+// The transport goes first: its sending thread is waited for while the state it reads is there.
+FeuilleReseau::~FeuilleReseau() { delete reseauUdp_; }
+
+void FeuilleReseau::demarrer()
+{
+    emission_ = image(QStringLiteral("udpout"));
+    emissionInactive_ = image(QStringLiteral("udpoutinactif"));
+    reception_ = image(QStringLiteral("udpin"));
+    receptionInactive_ = image(QStringLiteral("udpininactif"));
 
     // The traffic pictures sit after the information line of the Events tab; the bind state
     // under the tablets' tables of the Options tab.
-    reseau->emissionLabel = nouveauLabel(this, "mainTabEpreuvesUdpOutLabel", QStringLiteral("Emission d'une trame"));
-    reseau->receptionLabel = nouveauLabel(this, "mainTabEpreuvesUdpInLabel", QStringLiteral("Réception d'une trame"));
-    reseau->emissionLabel->setPixmap(reseau->emissionInactive);
-    reseau->receptionLabel->setPixmap(reseau->receptionInactive);
-    QHBoxLayout *barre = ui->mainTabEpreuvesBarreHorizontalLayout;
-    const int apresInfo = barre->indexOf(ui->mainTabEpreuvesInfoLabel) + 1;
-    barre->insertWidget(apresInfo, reseau->receptionLabel);
-    barre->insertWidget(apresInfo, reseau->emissionLabel);
-    reseau->etatLabel = nouveauLabel(this, "mainTabOptionsUdpEtatLabel", QString());
-    reseau->etatLabel->setWordWrap(true);
-    ui->mainTabOptionsUdpGridLayout->addWidget(reseau->etatLabel, 4, 0, 1, 4);
+    emissionLabel_ = nouveauLabel(fenetre_, "mainTabEpreuvesUdpOutLabel", QStringLiteral("Emission d'une trame"));
+    receptionLabel_ = nouveauLabel(fenetre_, "mainTabEpreuvesUdpInLabel", QStringLiteral("Réception d'une trame"));
+    emissionLabel_->setPixmap(emissionInactive_);
+    receptionLabel_->setPixmap(receptionInactive_);
+    QHBoxLayout *barre = ui_.mainTabEpreuvesBarreHorizontalLayout;
+    const int apresInfo = barre->indexOf(ui_.mainTabEpreuvesInfoLabel) + 1;
+    barre->insertWidget(apresInfo, receptionLabel_);
+    barre->insertWidget(apresInfo, emissionLabel_);
+    etatLabel_ = nouveauLabel(fenetre_, "mainTabOptionsUdpEtatLabel", QString());
+    etatLabel_->setWordWrap(true);
+    ui_.mainTabOptionsUdpGridLayout->addWidget(etatLabel_, 4, 0, 1, 4);
 
-    reseau->finReception = new QTimer(this);
-    reseau->finReception->setSingleShot(true);
-    reseau->finReception->setInterval(250);
-    connect(reseau->finReception, &QTimer::timeout, this, &Feuille::receptionTrameUdpTriangleRougeSlot);
+    finReception_ = new QTimer(this);
+    finReception_->setSingleShot(true);
+    finReception_->setInterval(clignotementMs);
+    connect(finReception_, &QTimer::timeout, this, &FeuilleReseau::receptionAuRepos);
 
     const QList<QPair<QString, QString>> locales = ReseauUdp::adressesLocales();
-    auto *modeleLocales = new QStandardItemModel(32, 2, this);
+    auto *modeleLocales = new QStandardItemModel(32, 2, fenetre_);
     for (int ligne = 0; ligne < locales.size() && ligne < 32; ++ligne) {
         modeleLocales->setItem(ligne, 0, new QStandardItem(locales.at(ligne).first));
         modeleLocales->setItem(ligne, 1, new QStandardItem(locales.at(ligne).second));
     }
     modeleLocales->setRowCount(qMax(3, qMin(32, int(locales.size()))));
-    remplacerModele(ui->mainTabOptionsUdpAdressesIpTableView, modeleLocales);
-    ui->mainTabOptionsUdpAdressesIpTableView->setStyleSheet(styleTables);
+    remplacerModele(ui_.mainTabOptionsUdpAdressesIpTableView, modeleLocales, fenetre_);
+    ui_.mainTabOptionsUdpAdressesIpTableView->setStyleSheet(styleTables);
     remplirTableClients();
 
-    // A child of the window so that it can be found by name; the part deletes it first.
-    auto *r = new ReseauUdp(etat(), this);
-    r->setObjectName(QStringLiteral("reseauUdp"));
-    reseau->reseauUdp = r;
-    r->definirMotDePasse([this] { return ui->mainTabOptionsUdpPasswordLineEdit->text(); });
-    connect(r, &ReseauUdp::udpReceptionChronoResetSignal, this, &Feuille::udpEpreuvesReceptionChronoResetSlot);
-    connect(r, &ReseauUdp::udpReceptionChronoStartSignal, this, &Feuille::udpEpreuvesReceptionChronoStartSlot);
-    connect(r, &ReseauUdp::udpReceptionChronoStopSignal, this, &Feuille::udpEpreuvesReceptionChronoStopSlot);
-    connect(r, &ReseauUdp::udpReceptionNotationSignal, this, &Feuille::udpReceptionNotationSlot);
-    connect(r, &ReseauUdp::udpReceptionMessageSignal, this, &Feuille::udpReceptionMessageSlot);
-    connect(r, &ReseauUdp::udpReceptionJugeSignal, this, &Feuille::udpReceptionJugeSlot);
-    connect(r, &ReseauUdp::udpClientsSignal, this, &Feuille::remplirTableClients);
-    connect(r, &ReseauUdp::udpTrameRecueSignal, this, [this] {
-        reseau->receptionLabel->setPixmap(reseau->reception);
-        reseau->finReception->start();
+    // Named so that the benchmarks can find it under the window.
+    reseauUdp_ = new ReseauUdp(etat(), this);
+    reseauUdp_->setObjectName(QStringLiteral("reseauUdp"));
+    connect(reseauUdp_, &ReseauUdp::udpDatagrammeRecuSignal, this, &FeuilleReseau::trameDeJuge);
+    connect(reseauUdp_, &ReseauUdp::udpClientAjouteSignal, this, [this](const QString &adresse) {
+        emit information(QStringLiteral("> [") + adresse + QStringLiteral("] connecté"));
+        remplirTableClients();
     });
-    connect(r, &ReseauUdp::udpEmissionSignal, this, [this] {
-        reseau->emissionLabel->setPixmap(reseau->emission);
-        QTimer::singleShot(250, this, &Feuille::emissionTrameUdpTriangleVertSlot);
+    connect(reseauUdp_, &ReseauUdp::udpTrameRecueSignal, this, [this] {
+        receptionLabel_->setPixmap(reception_);
+        finReception_->start();
+    });
+    connect(reseauUdp_, &ReseauUdp::udpEmissionSignal, this, [this] {
+        emissionLabel_->setPixmap(emission_);
+        QTimer::singleShot(clignotementMs, this, &FeuilleReseau::emissionAuRepos);
     });
 
-    connect(ui->mainTabOptionsUdpActifCheckBox, &QCheckBox::clicked, this, &Feuille::mainTabOptionsUdpActifCheckBoxSlot);
-    connect(ui->mainTabOptionsUdpDisplayCheckBox, &QCheckBox::clicked, this,
-            &Feuille::mainTabOptionsUdpDisplayCheckBoxSlot);
-    connect(ui->mainTabOptionsUdpAdressesIpTableView, &QTableView::clicked, this,
-            &Feuille::mainTabOptionsUdpAdressesIpTableViewClickSlot);
-    connect(ui->mainTabOptionsUdpPortLineEdit, &QLineEdit::textChanged, this,
-            &Feuille::mainTabOptionsUdpPortLineEditSlot);
-
-    mainTabOptionsUdpParametrageSlot();
-    afficherEtatBind(r->bindUdp());
-    ui->mainTabOptionsUdpLedVerteLabel->hide();
+    afficherParametrage();
+    afficherEtatBind(reseauUdp_->bindUdp());
+    ui_.mainTabOptionsUdpLedVerteLabel->hide();
 }
 
-void Feuille::reseauSeconde()
+void FeuilleReseau::seconde()
 {
-    if (!ui->mainTabOptionsUdpActifCheckBox->isChecked() || !reseau || !reseau->reseauUdp)
+    if (!ui_.mainTabOptionsUdpActifCheckBox->isChecked() || !reseauUdp_)
         return;
     const EtatCoupe &e = etat();
     if (e.epreuveCourante == 0)
-        udpEpreuve1EmissionTrameUdpSlot();
+        emettreSecondeEpreuve1();
     else if (e.epreuveCourante > 0)
-        udpEpreuve2a5EmissionTrameUdpSlot();
+        emettreSecondeEpreuve2a5();
     else if (e.serieCourante < 0)
-        udpWinCoupeEmissionTrameUdpSlot();
-    ui->mainTabOptionsUdpLedVerteLabel->show();
-    QTimer::singleShot(250, this, &Feuille::mainHorlogeOkSlot);
+        emettreSecondeCoupe();
+    ui_.mainTabOptionsUdpLedVerteLabel->show();
+    QTimer::singleShot(clignotementMs, this, [this] { ui_.mainTabOptionsUdpLedVerteLabel->hide(); });
 }
 
-void Feuille::publierSeconde(const QString &trame, const QString &reponse, const QList<int> &juges)
+void FeuilleReseau::publierSeconde(const QString &trame, const QString &reponse, const QList<int> &juges)
 {
     EtatCoupe &e = etat();
     {
@@ -164,16 +155,15 @@ void Feuille::publierSeconde(const QString &trame, const QString &reponse, const
         e.reponseTrameUdp = reponse;
         ++e.generationTrameUdp;
     }
-    const QList<QToolButton *> boutons = jugesStatique();
     for (int j : juges) {
-        boutons.at(j)->setText(QStringLiteral("Juge\n "));
-        QTimer::singleShot(250, this, slotsJuges[j]);
+        juges_.at(j)->setText(QStringLiteral("Juge\n "));
+        QTimer::singleShot(clignotementMs, this, [this, j] { restaurerTexteJuge(j); });
     }
     if (!trame.isEmpty())
-        reseau->reseauUdp->emissionTrameUdp();
+        reseauUdp_->emissionTrameUdp();
 }
 
-void Feuille::udpEpreuve1EmissionTrameUdpSlot()
+void FeuilleReseau::emettreSecondeEpreuve1()
 {
     EtatCoupe &e = etat();
     QStringList reponses;
@@ -181,20 +171,19 @@ void Feuille::udpEpreuve1EmissionTrameUdpSlot()
         std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
         reponses = e.acquittementsNotations;
     }
-    const TramesUdp::Seconde s =
-        TramesUdp::secondeEpreuve1(entreeTrames(ui, jugesStatique()), e.seriesAcquittees, reponses);
+    const TramesUdp::Seconde s = TramesUdp::secondeEpreuve1(entreeTrames(ui_, juges_), e.seriesAcquittees, reponses);
     publierSeconde(s.trame, s.reponse, s.jugesEnvoyes);
 }
 
-void Feuille::udpEpreuve2a5EmissionTrameUdpSlot()
+void FeuilleReseau::emettreSecondeEpreuve2a5()
 {
-    const TramesUdp::Seconde s = TramesUdp::secondeEpreuve2a5(entreeTrames(ui, jugesStatique()));
+    const TramesUdp::Seconde s = TramesUdp::secondeEpreuve2a5(entreeTrames(ui_, juges_));
     publierSeconde(s.trame, s.reponse, s.jugesEnvoyes);
 }
 
-void Feuille::udpWinSeriesEmissionTrameUdpSlot()
+void FeuilleReseau::ajouterSeriesATrame()
 {
-    const QString series = TramesUdp::trameSeries(entreeTrames(ui, jugesStatique()));
+    const QString series = TramesUdp::trameSeries(entreeTrames(ui_, juges_));
     if (series.isEmpty())
         return;
     EtatCoupe &e = etat();
@@ -202,81 +191,81 @@ void Feuille::udpWinSeriesEmissionTrameUdpSlot()
         std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
         e.trameUdp += series;
     }
-    reseau->reseauUdp->emissionTrameUdp();
+    reseauUdp_->emissionTrameUdp();
 }
 
-void Feuille::udpWinCoupeEmissionTrameUdpSlot()
+void FeuilleReseau::emettreSecondeCoupe()
 {
-    const TramesUdp::Seconde s = TramesUdp::secondeCoupe(entreeTrames(ui, jugesStatique()));
+    const TramesUdp::Seconde s = TramesUdp::secondeCoupe(entreeTrames(ui_, juges_));
     publierSeconde(s.trame, s.reponse, s.jugesEnvoyes);
 }
 
-void Feuille::mainTabOptionsUdpParametrageSlot()
+void FeuilleReseau::afficherParametrage()
 {
     const EtatCoupe &e = etat();
-    ui->mainTabOptionsUdpPortLineEdit->setText(e.reseauUdpPort);
-    QAbstractItemModel *modele = ui->mainTabOptionsUdpAdressesIpTableView->model();
+    ui_.mainTabOptionsUdpPortLineEdit->setText(e.reseauUdpPort);
+    QTableView *vue = ui_.mainTabOptionsUdpAdressesIpTableView;
+    QAbstractItemModel *modele = vue->model();
     for (int ligne = 0; modele && ligne < 32 && ligne < modele->rowCount(); ++ligne) {
         const QString adresse = modele->index(ligne, 0).data().toString();
         if (adresse.isEmpty())
             break;
         if (adresse == e.reseauUdpIp) {
-            ui->mainTabOptionsUdpAdressesIpTableView->setCurrentIndex(modele->index(ligne, 0));
+            vue->setCurrentIndex(modele->index(ligne, 0));
             break;
         }
     }
 }
 
-void Feuille::mainTabOptionsUdpPortLineEditSlot()
+void FeuilleReseau::portModifie()
 {
     EtatCoupe &e = etat();
     std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
-    e.reseauUdpPort = ui->mainTabOptionsUdpPortLineEdit->text();
+    e.reseauUdpPort = ui_.mainTabOptionsUdpPortLineEdit->text();
 }
 
-void Feuille::mainTabOptionsUdpActifCheckBoxSlot()
+void FeuilleReseau::actifModifie()
 {
-    etat().reseauUdpActif = ui->mainTabOptionsUdpActifCheckBox->isChecked();
-    afficherEtatBind(reseau->reseauUdp->bindUdp());
+    etat().reseauUdpActif = ui_.mainTabOptionsUdpActifCheckBox->isChecked();
+    afficherEtatBind(reseauUdp_->bindUdp());
 }
 
-void Feuille::mainTabOptionsUdpDisplayCheckBoxSlot()
+void FeuilleReseau::displayModifie()
 {
     EtatCoupe &e = etat();
     std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
-    e.reseauUdpDisplayActif = ui->mainTabOptionsUdpDisplayCheckBox->isChecked();
+    e.reseauUdpDisplayActif = ui_.mainTabOptionsUdpDisplayCheckBox->isChecked();
 }
 
-void Feuille::mainTabOptionsUdpAdressesIpTableViewClickSlot(const QModelIndex &modelIndex)
+void FeuilleReseau::adresseChoisie(const QModelIndex &index)
 {
     EtatCoupe &e = etat();
     {
         std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
-        e.reseauUdpIp = modelIndex.sibling(modelIndex.row(), 0).data().toString();
+        e.reseauUdpIp = index.sibling(index.row(), 0).data().toString();
     }
-    afficherEtatBind(reseau->reseauUdp->bindUdp());
+    afficherEtatBind(reseauUdp_->bindUdp());
 }
 
-void Feuille::afficherEtatBind(bool lie)
+void FeuilleReseau::afficherEtatBind(bool lie)
 {
     // A failed bind is said here, where the operator chooses the address and the port: without
     // it the tablets would go unheard with nothing to show why.
     const EtatCoupe &e = etat();
-    QLabel *label = reseau->etatLabel;
     const QString ou = e.reseauUdpIp + QLatin1Char(':') + e.reseauUdpPort;
     if (!e.reseauUdpActif) {
-        label->clear();
+        etatLabel_->clear();
     } else if (lie) {
-        label->setStyleSheet(QString());
-        label->setText(QStringLiteral("Ecoute sur ") + ou);
+        etatLabel_->setStyleSheet(QString());
+        etatLabel_->setText(QStringLiteral("Ecoute sur ") + ou);
     } else {
-        label->setStyleSheet(QStringLiteral("QLabel { color: #CC0000; font-weight: bold; }"));
-        label->setText(QStringLiteral("Port non ouvert sur ") + ou + QStringLiteral(" : ")
-                       + reseau->reseauUdp->erreurBind());
+        etatLabel_->setStyleSheet(QStringLiteral("QLabel { color: #CC0000; font-weight: bold; }"));
+        etatLabel_->setText(QStringLiteral("Port non ouvert sur ") + ou + QStringLiteral(" : ")
+                            + reseauUdp_->erreurBind());
     }
 }
 
-void Feuille::remplirTableClients()
+void FeuilleReseau::remplirTableClients()
 {
     QStringList clients;
     {
@@ -284,76 +273,144 @@ void Feuille::remplirTableClients()
         std::lock_guard<VerrouReseau> verrou(e.mutexTrameUdp);
         clients = e.adressesIpClients;
     }
-    auto *modele = new QStandardItemModel(32, 1, this);
+    auto *modele = new QStandardItemModel(32, 1, fenetre_);
     for (int ligne = 0; ligne < clients.size(); ++ligne) {
         if (ligne >= modele->rowCount())
             modele->setRowCount(ligne + 1);
         modele->setItem(ligne, 0, new QStandardItem(clients.at(ligne)));
     }
     modele->setRowCount(qMax(4, int(clients.size())));
-    QTableView *vue = ui->mainTabOptionsUdpClientsAdressesIpTableView;
-    disconnect(vue, nullptr, this, nullptr);
-    remplacerModele(vue, modele);
+    QTableView *vue = ui_.mainTabOptionsUdpClientsAdressesIpTableView;
+    QObject::disconnect(vue, nullptr, fenetre_, nullptr);
+    remplacerModele(vue, modele, fenetre_);
     vue->setStyleSheet(styleTables);
 }
 
-void Feuille::restaurerTexteJuge(int juge) { jugesStatique().at(juge)->setText(QStringLiteral("Juge\n%1").arg(juge + 1)); }
-
-void Feuille::mainTabOptionsUdpEmissionSerie0UdpSlot() { restaurerTexteJuge(0); }
-void Feuille::mainTabOptionsUdpEmissionSerie1UdpSlot() { restaurerTexteJuge(1); }
-void Feuille::mainTabOptionsUdpEmissionSerie2UdpSlot() { restaurerTexteJuge(2); }
-void Feuille::mainTabOptionsUdpEmissionSerie3UdpSlot() { restaurerTexteJuge(3); }
-void Feuille::mainTabOptionsUdpEmissionSerie4UdpSlot() { restaurerTexteJuge(4); }
-void Feuille::mainTabOptionsUdpEmissionSerie5UdpSlot() { restaurerTexteJuge(5); }
-void Feuille::mainTabOptionsUdpEmissionSerie6UdpSlot() { restaurerTexteJuge(6); }
-void Feuille::mainTabOptionsUdpEmissionSerie7UdpSlot() { restaurerTexteJuge(7); }
-void Feuille::mainTabOptionsUdpEmissionSerie8UdpSlot() { restaurerTexteJuge(8); }
-void Feuille::mainTabOptionsUdpEmissionSerie9UdpSlot() { restaurerTexteJuge(9); }
-
-void Feuille::udpReceptionJugeSlot(int juge, bool notesRecues)
+void FeuilleReseau::trameDeJuge(const QByteArray &octets, const QString &expediteur)
 {
-    const QList<QToolButton *> boutons = jugesStatique();
-    if (juge >= 0 && juge < boutons.size())
-        boutons.at(juge)->setStyleSheet(notesRecues ? styleJugeNote : styleJugeAcquitte);
+    // The password field as it stands when the command comes.
+    const QString motDePasse = ui_.mainTabOptionsUdpPasswordLineEdit->text();
+    EtatCoupe &e = etat();
+    const InterpreteurUdp::Effet effet = InterpreteurUdp::interpreter(octets, expediteur, motDePasse, e, e);
+    if (effet.boutonRouge >= 0)
+        afficherJuge(effet.boutonRouge, false);
+    if (effet.boutonVert >= 0)
+        afficherJuge(effet.boutonVert, true);
+    if (effet.notation)
+        notationRecue();
+    switch (effet.chrono) {
+    case InterpreteurUdp::Chrono::Start: chronoStart(); break;
+    case InterpreteurUdp::Chrono::Stop: chronoStop(); break;
+    case InterpreteurUdp::Chrono::Reset: chronoReset(); break;
+    case InterpreteurUdp::Chrono::Aucun: break;
+    }
+    if (!effet.message.isEmpty())
+        emit information(effet.message);
 }
 
-void Feuille::udpReceptionNotationSlot()
+void FeuilleReseau::afficherJuge(int juge, bool notesRecues)
+{
+    if (juge >= 0 && juge < juges_.size())
+        juges_.at(juge)->setStyleSheet(notesRecues ? styleJugeNote : styleJugeAcquitte);
+}
+
+void FeuilleReseau::notationRecue()
 {
     EtatCoupe &e = etat();
     const int serie = e.serieCourante;
     const bool presente = serie >= 0 && serie < e.epreuves.value(0).series.size();
     if (!presente)
         e.serieCourante = 0;
-    mainTabEpreuvesMainTreeViewAfficherSlot();
-    ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, 0, e.serieCourante));
+    emit serieStatiqueAOuvrir(e.serieCourante);
     if (presente) {
-        enregistrerCoupeEtSauvegarde();
+        emit enregistrementDemande();
     } else {
-        afficherInformation(Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm"))
-                            + QStringLiteral(" : Réception de la série [%1] absente !").arg(serie));
+        emit information(Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm"))
+                         + QStringLiteral(" : Réception de la série [%1] absente !").arg(serie));
     }
 }
 
-void Feuille::udpEpreuvesReceptionChronoStartSlot()
+void FeuilleReseau::chronoStart()
 {
-    ui->mainTabEpreuvesChronoStartToolButton->setChecked(true);
-    mainTabEpreuvesChronoStartToolButtonSlot();
+    ui_.mainTabEpreuvesChronoStartToolButton->setChecked(true);
+    emit chronoStartDemande();
 }
 
-void Feuille::udpEpreuvesReceptionChronoStopSlot()
+void FeuilleReseau::chronoStop()
 {
-    if (ui->mainTabEpreuvesChronoStartToolButton->isChecked())
-        ui->mainTabEpreuvesChronoStartToolButton->animateClick(100);
+    if (ui_.mainTabEpreuvesChronoStartToolButton->isChecked())
+        ui_.mainTabEpreuvesChronoStartToolButton->animateClick(100);
 }
 
-void Feuille::udpEpreuvesReceptionChronoResetSlot() { ui->mainTabEpreuvesChronoResetToolButton->animateClick(100); }
+void FeuilleReseau::chronoReset() { ui_.mainTabEpreuvesChronoResetToolButton->animateClick(100); }
 
+void FeuilleReseau::restaurerTexteJuge(int juge) { juges_.at(juge)->setText(QStringLiteral("Juge\n%1").arg(juge + 1)); }
+
+void FeuilleReseau::emissionAuRepos()
+{
+    emissionLabel_->setPixmap(emissionInactive_);
+    ui_.mainTabOptionsUdpLedVerteLabel->hide();
+}
+
+void FeuilleReseau::receptionAuRepos() { receptionLabel_->setPixmap(receptionInactive_); }
+
+// The window's side of the room: its connections to the other rooms and its fixed slots.
+
+void Feuille::initialiserReseau()
+{
+    reseau = ajouterPartie<FeuilleReseau>(*ui, this, jugesStatique());
+    connect(reseau, &FeuilleReseau::information, this, &Feuille::afficherInformation);
+    connect(reseau, &FeuilleReseau::serieStatiqueAOuvrir, this, [this](int serie) {
+        mainTabEpreuvesMainTreeViewAfficherSlot();
+        ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, 0, serie));
+    });
+    connect(reseau, &FeuilleReseau::enregistrementDemande, this, &Feuille::enregistrerCoupeEtSauvegarde);
+    connect(reseau, &FeuilleReseau::chronoStartDemande, this, &Feuille::mainTabEpreuvesChronoStartToolButtonSlot);
+
+    connect(ui->mainTabOptionsUdpActifCheckBox, &QCheckBox::clicked, this,
+            &Feuille::mainTabOptionsUdpActifCheckBoxSlot);
+    connect(ui->mainTabOptionsUdpDisplayCheckBox, &QCheckBox::clicked, this,
+            &Feuille::mainTabOptionsUdpDisplayCheckBoxSlot);
+    connect(ui->mainTabOptionsUdpAdressesIpTableView, &QTableView::clicked, this,
+            &Feuille::mainTabOptionsUdpAdressesIpTableViewClickSlot);
+    connect(ui->mainTabOptionsUdpPortLineEdit, &QLineEdit::textChanged, this,
+            &Feuille::mainTabOptionsUdpPortLineEditSlot);
+    reseau->demarrer();
+}
+
+void Feuille::reseauSeconde() { reseau->seconde(); }
+void Feuille::trameJugeRecue(const QByteArray &octets, const QString &expediteur)
+{
+    reseau->trameDeJuge(octets, expediteur);
+}
+
+void Feuille::udpEpreuve1EmissionTrameUdpSlot() { reseau->emettreSecondeEpreuve1(); }
+void Feuille::udpEpreuve2a5EmissionTrameUdpSlot() { reseau->emettreSecondeEpreuve2a5(); }
+void Feuille::udpWinSeriesEmissionTrameUdpSlot() { reseau->ajouterSeriesATrame(); }
+void Feuille::udpWinCoupeEmissionTrameUdpSlot() { reseau->emettreSecondeCoupe(); }
+void Feuille::mainTabOptionsUdpParametrageSlot() { reseau->afficherParametrage(); }
+void Feuille::mainTabOptionsUdpPortLineEditSlot() { reseau->portModifie(); }
+void Feuille::mainTabOptionsUdpActifCheckBoxSlot() { reseau->actifModifie(); }
+void Feuille::mainTabOptionsUdpDisplayCheckBoxSlot() { reseau->displayModifie(); }
+void Feuille::mainTabOptionsUdpAdressesIpTableViewClickSlot(const QModelIndex &modelIndex)
+{
+    reseau->adresseChoisie(modelIndex);
+}
+void Feuille::mainTabOptionsUdpEmissionSerie0UdpSlot() { reseau->restaurerTexteJuge(0); }
+void Feuille::mainTabOptionsUdpEmissionSerie1UdpSlot() { reseau->restaurerTexteJuge(1); }
+void Feuille::mainTabOptionsUdpEmissionSerie2UdpSlot() { reseau->restaurerTexteJuge(2); }
+void Feuille::mainTabOptionsUdpEmissionSerie3UdpSlot() { reseau->restaurerTexteJuge(3); }
+void Feuille::mainTabOptionsUdpEmissionSerie4UdpSlot() { reseau->restaurerTexteJuge(4); }
+void Feuille::mainTabOptionsUdpEmissionSerie5UdpSlot() { reseau->restaurerTexteJuge(5); }
+void Feuille::mainTabOptionsUdpEmissionSerie6UdpSlot() { reseau->restaurerTexteJuge(6); }
+void Feuille::mainTabOptionsUdpEmissionSerie7UdpSlot() { reseau->restaurerTexteJuge(7); }
+void Feuille::mainTabOptionsUdpEmissionSerie8UdpSlot() { reseau->restaurerTexteJuge(8); }
+void Feuille::mainTabOptionsUdpEmissionSerie9UdpSlot() { reseau->restaurerTexteJuge(9); }
+void Feuille::udpReceptionJugeSlot(int juge, bool notesRecues) { reseau->afficherJuge(juge, notesRecues); }
+void Feuille::udpReceptionNotationSlot() { reseau->notationRecue(); }
+void Feuille::udpEpreuvesReceptionChronoStartSlot() { reseau->chronoStart(); }
+void Feuille::udpEpreuvesReceptionChronoStopSlot() { reseau->chronoStop(); }
+void Feuille::udpEpreuvesReceptionChronoResetSlot() { reseau->chronoReset(); }
 void Feuille::udpReceptionMessageSlot(QString message) { afficherInformation(message); }
-
-void Feuille::emissionTrameUdpTriangleVertSlot()
-{
-    reseau->emissionLabel->setPixmap(reseau->emissionInactive);
-    ui->mainTabOptionsUdpLedVerteLabel->hide();
-}
-
-void Feuille::receptionTrameUdpTriangleRougeSlot() { reseau->receptionLabel->setPixmap(reseau->receptionInactive); }
+void Feuille::emissionTrameUdpTriangleVertSlot() { reseau->emissionAuRepos(); }
+void Feuille::receptionTrameUdpTriangleRougeSlot() { reseau->receptionAuRepos(); }

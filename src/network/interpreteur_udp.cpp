@@ -151,13 +151,4 @@ Effet interpreter(const QByteArray &octets, const QString &adresse, const QStrin
     return effet;
 }
 
-bool ajouterClient(QStringList &clients, const QString &adresse)
-{
-    if (clients.contains(adresse) || clients.size() >= MaxClients)
-        return false;
-    clients << adresse;
-    clients.sort(Qt::CaseSensitive);
-    return true;
-}
-
 }  // namespace InterpreteurUdp

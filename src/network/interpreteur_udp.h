@@ -14,7 +14,6 @@ namespace InterpreteurUdp {
 // Bounds of what outside input makes grow.
 constexpr int MaxSeriesAcquittees = 64;
 constexpr int MaxAcquittementsNotations = 30;
-constexpr int MaxClients = 100;
 
 enum class Chrono { Aucun, Start, Stop, Reset };
 
@@ -39,9 +38,5 @@ int entier(const QByteArray &octets);
 // the password field's text, compared whole.
 Effet interpreter(const QByteArray &octets, const QString &adresse, const QString &motDePasse,
                   EtatCompetition &competition, EtatReseau &reseau);
-
-// Adds a tablet to the unicast destinations, kept sorted; false when it was known already or
-// the list is full.
-bool ajouterClient(QStringList &clients, const QString &adresse);
 
 }  // namespace InterpreteurUdp

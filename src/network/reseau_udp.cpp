@@ -1,7 +1,5 @@
 #include "reseau_udp.h"
 
-#include "network/interpreteur_udp.h"
-
 #include <QDebug>
 #include <QNetworkInterface>
 #include <QUdpSocket>
@@ -66,7 +64,7 @@ void ThreadReseauUdp::envoyer()
     }
 }
 
-ReseauUdp::ReseauUdp(EtatCoupe &etat, QObject *parent) : QObject(parent), etat_(etat) {}
+ReseauUdp::ReseauUdp(EtatReseau &etat, QObject *parent) : QObject(parent), etat_(etat) {}
 
 ReseauUdp::~ReseauUdp()
 {
@@ -94,6 +92,15 @@ QString ReseauUdp::texteAdresse(const QHostAddress &adresse)
     bool ipv4 = false;
     const quint32 valeur = adresse.toIPv4Address(&ipv4);
     return ipv4 ? QHostAddress(valeur).toString() : adresse.toString();
+}
+
+bool ReseauUdp::ajouterClient(QStringList &clients, const QString &adresse)
+{
+    if (clients.contains(adresse) || clients.size() >= MaxClients)
+        return false;
+    clients << adresse;
+    clients.sort(Qt::CaseSensitive);
+    return true;
 }
 
 bool ReseauUdp::bindUdp()
@@ -164,32 +171,10 @@ void ReseauUdp::readPendingDatagramsSlot()
         bool ajoute = false;
         {
             std::lock_guard<VerrouReseau> verrou(etat_.mutexTrameUdp);
-            ajoute = InterpreteurUdp::ajouterClient(etat_.adressesIpClients, adresse);
+            ajoute = ajouterClient(etat_.adressesIpClients, adresse);
         }
-        if (ajoute) {
-            emit udpReceptionMessageSignal(QStringLiteral("> [") + adresse + QStringLiteral("] connecté"));
-            emit udpClientsSignal();
-        }
+        if (ajoute)
+            emit udpClientAjouteSignal(adresse);
     }
-    interpreterTrameUdp(octets, adresse);
-}
-
-void ReseauUdp::interpreterTrameUdp(const QByteArray &octets, const QString &adresse)
-{
-    const QString motDePasse = motDePasse_ ? motDePasse_() : QString();
-    const InterpreteurUdp::Effet effet = InterpreteurUdp::interpreter(octets, adresse, motDePasse, etat_, etat_);
-    if (effet.boutonRouge >= 0)
-        emit udpReceptionJugeSignal(effet.boutonRouge, false);
-    if (effet.boutonVert >= 0)
-        emit udpReceptionJugeSignal(effet.boutonVert, true);
-    if (effet.notation)
-        emit udpReceptionNotationSignal();
-    switch (effet.chrono) {
-    case InterpreteurUdp::Chrono::Start: emit udpReceptionChronoStartSignal(); break;
-    case InterpreteurUdp::Chrono::Stop: emit udpReceptionChronoStopSignal(); break;
-    case InterpreteurUdp::Chrono::Reset: emit udpReceptionChronoResetSignal(); break;
-    case InterpreteurUdp::Chrono::Aucun: break;
-    }
-    if (!effet.message.isEmpty())
-        emit udpReceptionMessageSignal(effet.message);
+    emit udpDatagrammeRecuSignal(octets, adresse);
 }

@@ -1,16 +1,18 @@
 #pragma once
 // The tablets' transport: one UDP socket bound to the chosen local address and port, the
-// receive path that learns the tablets' addresses, and the sending thread that pushes the
-// frame of the second to every tablet (unicast) and, when asked, to the display program at the
-// port + 2. It moves bytes and keeps the address lists; what a datagram means is the
-// interpreter's (interpreteur_udp.h), what is sent the frame builders' (trames_udp.h).
-#include "data/etat.h"
+// receive path that learns the tablets' addresses and hands every datagram up, and the sending
+// thread that pushes the frame of the second to every tablet (unicast) and, when asked, to the
+// display program at the port + 2. It moves bytes and keeps the address lists; it reads and
+// writes only the network's share of the state (EtatReseau): what a datagram means is the
+// interpreter's (interpreteur_udp.h), applied by the window side; what is sent, the frame
+// builders' (trames_udp.h).
+#include "network/etat_reseau.h"
 
+#include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
 #include <QPair>
 #include <QThread>
-#include <functional>
 #include <mutex>
 
 class QUdpSocket;
@@ -36,7 +38,10 @@ private:
 class ReseauUdp : public QObject {
     Q_OBJECT
 public:
-    explicit ReseauUdp(EtatCoupe &etat, QObject *parent = nullptr);
+    // Bound of the tablets' list: its addresses are learned from outside input.
+    static constexpr int MaxClients = 100;
+
+    explicit ReseauUdp(EtatReseau &etat, QObject *parent = nullptr);
     ~ReseauUdp() override;
 
     // Local IPv4 addresses of the interfaces that run and are not loopback, each with the
@@ -45,6 +50,9 @@ public:
     // An address as the lists hold it: IPv4 in dotted form, also when the socket reports it
     // mapped into IPv6.
     static QString texteAdresse(const QHostAddress &adresse);
+    // Adds a tablet to the unicast destinations, kept sorted; false when it was known already or
+    // the list is full.
+    static bool ajouterClient(QStringList &clients, const QString &adresse);
 
     // (Re)opens the socket on reseauUdpIp and reseauUdpPort while the network is active; closes
     // it otherwise. False when a bind was tried and failed (erreurBind() says why).
@@ -56,37 +64,29 @@ public:
     // Waits for the send under way, if any (the tests and the window's end); what the run did
     // is then ordered before what the caller does next.
     void attendreEmission();
-    // The password field as it stands, asked at each chronometer command.
-    void definirMotDePasse(std::function<QString()> motDePasse) { motDePasse_ = std::move(motDePasse); }
 
 signals:
-    void udpReceptionNotationSignal();
-    void udpReceptionChronoStartSignal();
-    void udpReceptionChronoStopSignal();
-    void udpReceptionChronoResetSignal();
-    void udpReceptionMessageSignal(QString message);
-    // A judge's button turns red (list acknowledged) or green (marks stored).
-    void udpReceptionJugeSignal(int juge, bool notesRecues);
+    // Every datagram read, whoever sent it: its bytes as they came and the sender's address
+    // (texteAdresse). The receiver decides what they mean.
+    void udpDatagrammeRecuSignal(QByteArray octets, QString expediteur);
     // A datagram came from another host (the receive picture blinks).
     void udpTrameRecueSignal();
     // A send starts (the send picture blinks).
     void udpEmissionSignal();
-    // The tablets heard from changed.
-    void udpClientsSignal();
+    // A tablet not heard from before joined the destinations.
+    void udpClientAjouteSignal(QString adresse);
 
 public slots:
     void readPendingDatagramsSlot();
 
 private:
     friend class ThreadReseauUdp;
-    void interpreterTrameUdp(const QByteArray &octets, const QString &adresse);
 
-    EtatCoupe &etat_;
+    EtatReseau &etat_;
     QUdpSocket *socketUdp = nullptr;
     // Serialises the two threads' uses of the socket: reading, binding and closing on the GUI
     // thread, writing on the sending thread.
     std::mutex verrouSocket_;
     ThreadReseauUdp *thread_ = nullptr;
     QString erreurBind_;
-    std::function<QString()> motDePasse_;
 };

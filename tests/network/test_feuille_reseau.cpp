@@ -9,6 +9,7 @@
 #include "data/etat.h"
 #include "data/fichier_coupe.h"
 #include "network/interpreteur_udp.h"
+#include "network/reseau_udp.h"
 #include "network/tablette_test.h"
 #include "settings/parametres.h"
 
@@ -300,6 +301,49 @@ private slots:
             QVERIFY2(!t.startsWith("<EPREUVE1>;") || t.contains("<SERIES>;0;0;"), t.left(60).constData());
     }
 
+    // A judge's device other than a tablet on the network (its frames reach the window by
+    // another way) goes through the same interpreter: same buttons, marks, answers and saving,
+    // named by its own identity, and never taken for a destination of the UDP frames.
+    void trameDUneAutreSource()
+    {
+        const QString telephone = QStringLiteral("téléphone du juge 2");
+        feuille->trameJugeRecue("ACQ_1", telephone);
+        QCOMPARE(etat().seriesAcquittees, QList<int>{1});
+        QVERIFY(juge(1)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + rouge));
+
+        const QVector<Evaluation> avant = etat().epreuves[0].series[1].evaluations;
+        QByteArray notes = "<NOTATION_1>;";
+        for (int i = 0; i < avant.size(); ++i) {
+            notes += QByteArray::number(avant[i].Orvik) + ";A;B;" + QByteArray::number(11 * (i + 1));
+            for (int k = 0; k < 11; ++k)
+                notes += ';' + QByteArray::number(i + 1);
+            notes += ';';
+        }
+        feuille->trameJugeRecue(notes + "</NOTATION>;", telephone);
+        const Serie &serie = etat().epreuves[0].series[1];
+        QVERIFY(serie.SerieTerminee);
+        QCOMPARE(serie.evaluations[0].Orvik, avant.last().Orvik);
+        QCOMPARE(serie.evaluations[0].TotalPts, 11 * int(avant.size()));
+        QCOMPARE(etat().serieCourante, 1);
+        QVERIFY(juge(1)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
+        QCOMPARE(reponsesEnAttente(), 3);
+        QCOMPARE(information(), QStringLiteral("> Fichier enregistré ..."));
+        CoupeLue lue;
+        QCOMPARE(lireFichierCoupe(etat().fichierCoupe, lue), ResultatLecture::Lu);
+        QVERIFY(lue.epreuves[0].series[1] == serie);
+
+        ouvrirVol(2);
+        bouton("mainTabEpreuvesDecollageToolButton")->click();
+        QVERIFY(etat().decollageDonne);
+        feuille->trameJugeRecue("<CHRONO_START_0000>", telephone);
+        QCOMPARE(information(), QStringLiteral("> [%1] : START - ERREUR du MdP !").arg(telephone));
+        QVERIFY(!bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
+        feuille->trameJugeRecue("<CHRONO_START_8062>", telephone);
+        QCOMPARE(information(), QStringLiteral("> [%1] : START chrono").arg(telephone));
+        QVERIFY(bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
+        QCOMPARE(etat().adressesIpClients, QStringList{net.ip(2)});
+    }
+
     void notesRefusees_data()
     {
         QTest::addColumn<QString>("datagramme");
@@ -542,7 +586,7 @@ private slots:
         qInfo("%d datagrammes envoyés pendant l'inondation", int(envoyes));
         QVERIFY(tablette->trames().mid(vuesAvant).count(attendue) >= 2);
         QVERIFY(envoyes > 1000);
-        QVERIFY(etat().adressesIpClients.size() <= InterpreteurUdp::MaxClients);
+        QVERIFY(etat().adressesIpClients.size() <= ReseauUdp::MaxClients);
         QVERIFY(etat().seriesAcquittees.size() <= InterpreteurUdp::MaxSeriesAcquittees);
         QVERIFY(!etat().seriesAcquittees.contains(0));
         QCOMPARE(reponsesEnAttente(), 0);

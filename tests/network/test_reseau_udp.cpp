@@ -1,6 +1,7 @@
 // The transport on real loopback UDP: the program's socket and sending thread, the tablet
 // stand-in as the peer.
 #include "commun/environnement_test.h"
+#include "data/etat.h"
 #include "network/interpreteur_udp.h"
 #include "network/reseau_udp.h"
 #include "network/tablette_test.h"
@@ -84,16 +85,15 @@ private slots:
     {
         lier();
         etat().reseauUdpDisplayActif = true;
-        QSignalSpy messages(reseau.get(), &ReseauUdp::udpReceptionMessageSignal);
-        QSignalSpy clients(reseau.get(), &ReseauUdp::udpClientsSignal);
+        QSignalSpy ajouts(reseau.get(), &ReseauUdp::udpClientAjouteSignal);
         QSignalSpy recus(reseau.get(), &ReseauUdp::udpTrameRecueSignal);
         TabletteTest tablette(net.ip(2), net.port, net.ip(1));
         QVERIFY(tablette.pret());
         TabletteTest display(net.ip(1), quint16(net.port + 2), QString());
         QVERIFY(display.pret());
         QTRY_COMPARE_WITH_TIMEOUT(etat().adressesIpClients, QStringList{net.ip(2)}, attenteMaxMs);
-        QCOMPARE(messages.size(), 1);
-        QCOMPARE(messages.first().first().toString(), QStringLiteral("> [%1] connecté").arg(net.ip(2)));
+        QCOMPARE(ajouts.size(), 1);
+        QCOMPARE(ajouts.first().first().toString(), net.ip(2));
 
         const QString trame = QStringLiteral("<COUPE>;Saint-Oriel-du-Lac;7;180;1;Élodie;Ñoño;</COUPE>;");
         ecrireTrame(trame);
@@ -108,24 +108,34 @@ private slots:
         // A known tablet again: no second message, no second entry.
         tablette.commande(QStringLiteral("texte bonjour"));
         QTRY_COMPARE_WITH_TIMEOUT(recus.size(), 2, attenteMaxMs);
-        QCOMPARE(clients.size(), 1);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(ajouts.size(), 1);
         QCOMPARE(etat().adressesIpClients, QStringList{net.ip(2)});
     }
 
+    // A datagram from the program's own address goes up too, though it is no tablet; the
+    // transport, which holds the whole cup state here, leaves what it says to the receiver.
     void datagrammeDeLaMemeAdresse()
     {
         lier();
         coupeEpreuve1();
+        const int pointsAvant = etat().epreuves[0].series[0].evaluations.first().TotalPts;
         QSignalSpy recus(reseau.get(), &ReseauUdp::udpTrameRecueSignal);
-        QSignalSpy juges(reseau.get(), &ReseauUdp::udpReceptionJugeSignal);
+        QSignalSpy datagrammes(reseau.get(), &ReseauUdp::udpDatagrammeRecuSignal);
         TabletteTest memePoste(net.ip(1), quint16(net.port + 4), QString());
         QVERIFY(memePoste.pret());
         QUdpSocket depuisLePoste;
         QVERIFY(depuisLePoste.bind(QHostAddress(net.ip(1)), 0));
+        const QByteArray notes("<NOTATION_0>;1;A;B;99;9;9;9;9;9;9;9;9;9;9;9;</NOTATION>;");
         depuisLePoste.writeDatagram("ACQ_2", QHostAddress(net.ip(1)), net.port);
-        QTRY_VERIFY_WITH_TIMEOUT(etat().seriesAcquittees.contains(2), attenteMaxMs);
-        QCOMPARE(juges.size(), 1);
+        depuisLePoste.writeDatagram(notes, QHostAddress(net.ip(1)), net.port);
+        QTRY_COMPARE_WITH_TIMEOUT(datagrammes.size(), 2, attenteMaxMs);
+        QCOMPARE(datagrammes.at(0).at(0).toByteArray(), QByteArray("ACQ_2"));
+        QCOMPARE(datagrammes.at(1).at(0).toByteArray(), notes);
+        QCOMPARE(datagrammes.at(1).at(1).toString(), net.ip(1));
+        QVERIFY(etat().seriesAcquittees.isEmpty());
+        QVERIFY(etat().acquittementsNotations.isEmpty());
+        QCOMPARE(etat().epreuves[0].series[0].evaluations.first().TotalPts, pointsAvant);
+        QVERIFY(!etat().epreuves[0].series[0].SerieTerminee);
         QVERIFY(etat().adressesIpClients.isEmpty());
         QCOMPARE(recus.size(), 0);
     }
@@ -192,6 +202,11 @@ private slots:
         coupeEpreuve1();
         etat().epreuveCourante = 2;  // chronometer commands are read in a flight event
         QSignalSpy recus(reseau.get(), &ReseauUdp::udpTrameRecueSignal);
+        // The receive path as the window runs it: every datagram through the interpreter.
+        connect(reseau.get(), &ReseauUdp::udpDatagrammeRecuSignal, this,
+                [](const QByteArray &octets, const QString &adresse) {
+                    InterpreteurUdp::interpreter(octets, adresse, QStringLiteral("8062"), etat(), etat());
+                });
         // Each turn of the event loop ticks once: the receive path must let it turn between two
         // datagrams while they keep coming.
         std::atomic<bool> arret{false};
@@ -241,7 +256,7 @@ private slots:
               int(recus.size()), toursPendantInondation);
         QVERIFY(recus.size() > 0);
         QVERIFY2(toursPendantInondation >= 200, qPrintable(QStringLiteral("%1 tours").arg(toursPendantInondation)));
-        QVERIFY(etat().adressesIpClients.size() <= InterpreteurUdp::MaxClients);
+        QVERIFY(etat().adressesIpClients.size() <= ReseauUdp::MaxClients);
         QVERIFY(etat().seriesAcquittees.size() <= InterpreteurUdp::MaxSeriesAcquittees);
         QVERIFY(etat().acquittementsNotations.size() <= InterpreteurUdp::MaxAcquittementsNotations);
         QVERIFY2(memoireResidente() - memoireAvant < 64 * 1024,
@@ -250,7 +265,7 @@ private slots:
         TabletteTest tablette(net.ip(2), net.port, net.ip(1));
         QVERIFY(tablette.pret());
         QTRY_VERIFY_WITH_TIMEOUT(etat().adressesIpClients.contains(net.ip(2))
-                                     || etat().adressesIpClients.size() == InterpreteurUdp::MaxClients,
+                                     || etat().adressesIpClients.size() == ReseauUdp::MaxClients,
                                  attenteMaxMs);
     }
 
@@ -273,7 +288,7 @@ private slots:
                 std::lock_guard<VerrouReseau> verrou(etat().mutexTrameUdp);
                 etat().reseauUdpDisplayActif = i % 3 != 0;
                 if (i == 150)
-                    InterpreteurUdp::ajouterClient(etat().adressesIpClients, net.ip(3));
+                    ReseauUdp::ajouterClient(etat().adressesIpClients, net.ip(3));
             }
             reseau->emissionTrameUdp();
             if (i % 10 == 0) {

@@ -465,15 +465,6 @@ private slots:
                                          QString(), e, r);
         }
         QCOMPARE(r.acquittementsNotations.size(), InterpreteurUdp::MaxAcquittementsNotations);
-
-        QStringList clients;
-        for (int i = 0; i < 1000; ++i)
-            InterpreteurUdp::ajouterClient(clients, QStringLiteral("127.0.%1.%2").arg(i / 200).arg(i % 200 + 1));
-        QCOMPARE(clients.size(), InterpreteurUdp::MaxClients);
-        QStringList triee = clients;
-        triee.sort(Qt::CaseSensitive);
-        QCOMPARE(clients, triee);
-        QVERIFY(!InterpreteurUdp::ajouterClient(clients, clients.first()));
     }
 
     void entiers_data()

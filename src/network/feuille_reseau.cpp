@@ -324,8 +324,9 @@ void Feuille::udpReceptionNotationSlot()
     const bool presente = serie >= 0 && serie < e.epreuves.value(0).series.size();
     if (!presente)
         e.serieCourante = 0;
+    actualiserEtatEpreuves();
     mainTabEpreuvesMainTreeViewAfficherSlot();
-    ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, 0, e.serieCourante));
+    ouvrirSerieArbre(0, e.serieCourante);
     if (presente) {
         enregistrerCoupeEtSauvegarde();
     } else {

@@ -39,6 +39,7 @@ int main(int argc, char *argv[])
     Feuille feuille;
     feuille.show();
     etat().epreuves = coupe120();
+    feuille.actualiserEtatEpreuves();
     feuille.mainTabEpreuvesMainTreeViewAfficherSlot();
     auto *arbre = enfant<QTreeView>(feuille, "mainTabEpreuvesTreeView");
     // The general classification first, for the cup screen; then the second series of event 2.

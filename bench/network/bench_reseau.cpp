@@ -97,6 +97,7 @@ int main(int argc, char *argv[])
         e.participants << q;
     }
     e.epreuves = epreuvesDeDepart(e.participants);
+    feuille.actualiserEtatEpreuves();
     feuille.mainTabEpreuvesMainTreeViewAfficherSlot();
     e.epreuveCourante = 0;
     e.serieCourante = 0;

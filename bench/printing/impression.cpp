@@ -110,6 +110,7 @@ int main(int argc, char *argv[])
     remplirCoupe(100);
     etat().dossierCoupe = dossierCoupePour(documents.path());
     etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
+    feuille->actualiserEtatEpreuves();
     feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
     auto *arbre = feuille->findChild<QTreeView *>(QStringLiteral("mainTabEpreuvesTreeView"));
     FeuilleImpression &impression = AccesImpression::partie(*feuille);

@@ -18,7 +18,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     chargerIcones();
     ui->setupUi(this);
     initialiserImages();
-    initialiserStatique();
+    initialiserCompetition();
 
     initialiserHorloge();
     initialiserChrono();
@@ -50,6 +50,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     initialiserReseau();
     initialiserAudio();
 
+    actualiserEtatEpreuves();
     mainTabEpreuvesMainTreeViewAfficherSlot();
     audioAfficherTableViewSlot();
 }

@@ -22,8 +22,6 @@ class feuillemain;
 namespace ArbreEpreuves {
 enum class Page;
 }
-class ModelTableTri;
-class ModeleClassement;
 class QAbstractItemModel;
 class QLabel;
 class QAbstractItemView;
@@ -40,7 +38,11 @@ struct Registres;  // src/modbus/trames_modbus.h
 }
 
 struct FeuilleAudio;       // src/audio/feuille_audio.h
-struct FeuilleChrono;      // src/competition/feuille_chrono.h
+class FeuilleChrono;       // src/competition/feuille_chrono.h
+class FeuilleEpreuves;     // src/competition/feuille_epreuves.h
+class FeuilleNotes;        // src/competition/feuille_notes.h
+class FeuilleParticipants; // src/competition/feuille_participants.h
+class FeuilleClassement;   // src/classification/feuille_classement.h
 struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 class FeuilleReseau;       // src/network/feuille_reseau.h
@@ -65,6 +67,27 @@ public:
     Coefficients coefficients() const;
     // General classification into the shared list, for the readers that must not recompute it.
     void calculClassementGeneral();
+
+    // Competition rooms (src/competition), for the other rooms.
+    // Which events are finished, the cup's title and place: run after series end or reopen,
+    // the events are replaced or the cup's file changes (the tree's display computes nothing).
+    void actualiserEtatEpreuves();
+    // Makes a tree item current and runs the row handler on it, as a click would.
+    void ouvrirElementArbre(const QModelIndex &index);
+    void ouvrirSerieArbre(int epreuve, int serie);
+    void ouvrirEpreuveArbre(int epreuve);
+    void ouvrirEpreuvesArbre();
+    // The first unfinished series of the first unfinished event.
+    void allerAuTravailEnCours();
+    // The preparation list was sorted or replaced under its table.
+    void listePrepareeRemplacee();
+    QList<QToolButton *> jugesStatique() const;
+    QList<QToolButton *> jugesVol() const;
+    static QString styleJugesStatiqueInitial();
+    void afficherNotesVol(int epreuve);
+    // Stops a flight slot armed, running or paused, whatever the current series: for the
+    // moments the cup is replaced under it.
+    void arreterCreneauEnCours();
 
     // Cup file (src/data/feuille_data.cpp).
     bool enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde);
@@ -333,6 +356,7 @@ protected:
 private:
     // Rooms, in the order the constructor brings them up (each defined in its room's file).
     void initialiserImages();       // src/app/feuille_app.cpp
+    void initialiserCompetition();  // src/competition/feuille_epreuves.cpp
     void initialiserStatique();     // src/competition/feuille_statique.cpp
     void initialiserHorloge();      // src/app/feuille_app.cpp
     void initialiserChrono();       // src/competition/feuille_chrono.cpp
@@ -411,39 +435,10 @@ private:
     void enregistrerCoupeEtSauvegarde();
     void montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)());
 
-    // Event tree (src/competition/feuille_epreuves.cpp)
-    // Makes a tree item current and runs the row handler on it, as a click would.
-    void ouvrirElementArbre(const QModelIndex &index);
-    // The first unfinished series of the first unfinished event.
-    void allerAuTravailEnCours();
-    // After a series was finished or reset: tree rebuilt, series shown again, cup saved.
+    // Competition and classification rooms: what their parts' signals reach.
     void rouvrirSerieEtEnregistrer(int epreuve, int serie);
-
-    // Preparation (src/competition/feuille_preparation.cpp)
-    void nommerEpreuvePreparee();
-
-    // Classifications (src/classification/feuille_classement.cpp)
-    ModeleClassement *nouveauModeleClassement();
     void afficherClassementEpreuve(int numero);
-
-    // Marks (src/competition/feuille_statique.cpp, feuille_vol.cpp)
-    QList<QToolButton *> jugesStatique() const;
-    QList<QToolButton *> jugesVol() const;
-    static QString styleJugesStatiqueInitial();
-    // Series `serieCourante` of event 1, or nullptr.
-    Serie *serieStatique();
     void activerJugesStatique();
-    void afficherNotesVol(int epreuve);
-    void modifierNoteVol(int epreuve, const QModelIndex &index);
-    void cliquerNoteVol(int epreuve, const QModelIndex &index);
-
-    // Event run (src/competition/feuille_chrono.cpp)
-    void afficherChrono();
-    // Flight slot back to ready: START and take-off released, tree free, chronometer reset.
-    void reinitialiserCreneau(bool serieTerminee);
-    // The same when a slot is armed, running or paused, whatever the current series: for the
-    // moments the cup is replaced under it.
-    void arreterCreneauEnCours();
 
     // Printing (src/printing/feuille_impression.cpp)
     // The end of a series asks for its classification on a printer set up as every print-out.
@@ -461,12 +456,14 @@ private:
 
     Ui::feuillemain *ui = nullptr;
     QTimer *horloge = nullptr;
-    QStandardItemModel *modeleArbre = nullptr;
-    ModelTableTri *modeleTri = nullptr;
 
     // The rooms' parts: owned by `parties`, reached through the typed pointers.
     std::vector<std::unique_ptr<PartieFeuille>> parties;
     FeuilleChrono *chrono = nullptr;
+    FeuilleEpreuves *epreuves = nullptr;
+    FeuilleNotes *notes = nullptr;
+    FeuilleParticipants *participants = nullptr;
+    FeuilleClassement *classement = nullptr;
     FeuilleImpression *impression = nullptr;
     FeuilleAudio *audio = nullptr;
     FeuilleFenetres *fenetres = nullptr;

@@ -238,6 +238,7 @@ void Feuille::mainTabOptionsDirectoryToolButtonSlot()
 void Feuille::mainTabOptionsImpressionLieuCourseLineEditSlot()
 {
     etat().lieuCourse = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
+    actualiserEtatEpreuves();
     mainTabEpreuvesMainTreeViewAfficherSlot();
 }
 

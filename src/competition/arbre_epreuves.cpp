@@ -1,4 +1,5 @@
 #include "arbre_epreuves.h"
+#include "data/etat.h"
 #include "data/icones.h"
 
 #include <QFileInfo>
@@ -63,6 +64,15 @@ void recalculerTerminees(QVector<Epreuve> &epreuves)
         for (const Serie &s : e.series)
             e.EpreuveTerminee = e.EpreuveTerminee && s.SerieTerminee;
     }
+}
+
+void actualiserEtatEpreuves(EtatCoupe &etat, const QString &lieu)
+{
+    recalculerTerminees(etat.epreuves);
+    if (etat.fichierCoupe.isEmpty())
+        return;
+    etat.titreCoupe = titreDeFichier(etat.fichierCoupe);
+    etat.lieuCourse = lieu;
 }
 
 void remplir(QStandardItemModel &modele, const QVector<Epreuve> &epreuves, const Entete &entete)

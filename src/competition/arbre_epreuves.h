@@ -3,6 +3,8 @@
 // and which page a click on an item opens.
 #include "data/enregistrements.h"
 
+struct EtatCoupe;
+
 #include <QStandardItemModel>
 
 namespace ArbreEpreuves {
@@ -16,6 +18,10 @@ QString titreDeFichier(const QString &fichierCoupe);
 
 // An event is finished when it has series and all of them are.
 void recalculerTerminees(QVector<Epreuve> &epreuves);
+// What follows from the state of the cup: which events are finished, and, once the cup has a
+// file, its title and place for the print-outs. Run wherever series end or reopen, the events
+// are replaced, or the cup is renamed.
+void actualiserEtatEpreuves(EtatCoupe &etat, const QString &lieu);
 
 struct Entete {
     QString titre;        // "Orvik's Cup" or the file's title

@@ -19,15 +19,14 @@ namespace {
 const Serie *serieDeVol(EtatCoupe &e) { return e.epreuveCourante >= 1 ? e.serieCouranteOuNul() : nullptr; }
 }
 
+// ---------------------------------------------------------------- the window's side
+
 void Feuille::initialiserChrono()
 {
     EtatCoupe &e = etat();
     e.chronoTimer.start();
     e.chronoTimerPause.invalidate();
-    chrono = ajouterPartie<FeuilleChrono>(e);
-    chrono->tickChrono = new QTimer(this);
-    chrono->tickChrono->setSingleShot(true);
-    connect(chrono->tickChrono, &QTimer::timeout, this, &Feuille::mainTabEpreuvesHorlogeSlot);
+    chrono = ajouterPartie<FeuilleChrono>(e, *ui, this);
 }
 
 void Feuille::connecterChrono()
@@ -42,63 +41,99 @@ void Feuille::connecterChrono()
             &Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot);
     connect(ui->mainTabEpreuvesTerminerEpreuveToolButton, &QToolButton::clicked, this,
             &Feuille::mainTabEpreuvesTerminerEpreuveToolButtonSlot);
+
+    connect(chrono, &FeuilleChrono::sonDecollageDemande, this, &Feuille::jouerSonDecollage);
+    connect(chrono, &FeuilleChrono::sonFinDemande, this, &Feuille::jouerSonFin);
+    connect(chrono, &FeuilleChrono::sonDecollageArrete, this, &Feuille::arreterSonDecollage);
+    connect(chrono, &FeuilleChrono::chronoAffiche, this, &Feuille::afficherChronoFenetres);
+    connect(chrono, &FeuilleChrono::preparationARafraichir, this, &Feuille::rafraichirPreparation);
+    connect(chrono, &FeuilleChrono::information, this, &Feuille::afficherInformation);
+    connect(chrono, &FeuilleChrono::enregistrementDemande, this, &Feuille::enregistrerCoupeEtSauvegarde);
+    connect(chrono, &FeuilleChrono::impressionClassementSerieDemandee, this,
+            &Feuille::demanderImpressionClassementSerie);
+    connect(chrono, &FeuilleChrono::arbreAAfficher, this, &Feuille::mainTabEpreuvesMainTreeViewAfficherSlot);
+    connect(chrono, &FeuilleChrono::serieAOuvrir, this, &Feuille::ouvrirSerieArbre);
+    connect(chrono, &FeuilleChrono::epreuveAOuvrir, this, &Feuille::ouvrirEpreuveArbre);
+    connect(chrono, &FeuilleChrono::serieARouvrir, this, &Feuille::rouvrirSerieEtEnregistrer);
 }
 
-void Feuille::afficherChrono()
+void Feuille::arreterCreneauEnCours() { chrono->arreterCreneauEnCours(); }
+void Feuille::terminerSerieParLeTemps() { chrono->terminerSerieParLeTemps(); }
+void Feuille::mainTabEpreuvesChronoResetToolButtonSlot() { chrono->mainTabEpreuvesChronoResetToolButtonSlot(); }
+void Feuille::mainTabEpreuvesResetOkSlot() { chrono->mainTabEpreuvesResetOkSlot(); }
+void Feuille::mainTabEpreuvesDecollageToolButtonSlot() { chrono->mainTabEpreuvesDecollageToolButtonSlot(); }
+void Feuille::mainTabEpreuvesChronoStartToolButtonSlot() { chrono->mainTabEpreuvesChronoStartToolButtonSlot(); }
+void Feuille::mainTabEpreuvesHorlogeSlot() { chrono->mainTabEpreuvesHorlogeSlot(); }
+void Feuille::mainTabEpreuvesPause1Slot() { chrono->mainTabEpreuvesPause1Slot(); }
+void Feuille::mainTabEpreuvesPause2Slot() { chrono->mainTabEpreuvesPause2Slot(); }
+void Feuille::mainTabEpreuvesFinEpreuveSlot() { chrono->mainTabEpreuvesFinEpreuveSlot(); }
+void Feuille::mainTabEpreuvesTerminerEpreuveToolButtonSlot() { chrono->mainTabEpreuvesTerminerEpreuveToolButtonSlot(); }
+void Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot() { chrono->mainTabEpreuvesResetEpreuveToolButtonSlot(); }
+
+// ---------------------------------------------------------------- the part
+
+FeuilleChrono::FeuilleChrono(EtatChrono &etat, Ui::feuillemain &ui, QWidget *fenetre)
+    : chronometre(etat), tickChrono(new QTimer(this)), ui(ui), fenetre(fenetre)
+{
+    tickChrono->setSingleShot(true);
+    connect(tickChrono, &QTimer::timeout, this, &FeuilleChrono::mainTabEpreuvesHorlogeSlot);
+}
+
+void FeuilleChrono::afficherChrono()
 {
     const EtatCoupe &e = etat();
-    ui->mainTabEpreuvesChronoEcouleLabel->setText(texteMinutesSecondes(e.chronoEcoule));
-    ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
-    afficherChronoFenetres();
+    ui.mainTabEpreuvesChronoEcouleLabel->setText(texteMinutesSecondes(e.chronoEcoule));
+    ui.mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
+    emit chronoAffiche();
 }
 
-void Feuille::reinitialiserCreneau(bool serieTerminee)
+void FeuilleChrono::reinitialiserCreneau(bool serieTerminee)
 {
     EtatCoupe &e = etat();
-    ui->mainTabEpreuvesChronoStartToolButton->setChecked(false);
-    ui->mainTabEpreuvesDecollageToolButton->setChecked(false);
-    ui->mainTabEpreuvesSaveToolButton->setEnabled(true);
+    ui.mainTabEpreuvesChronoStartToolButton->setChecked(false);
+    ui.mainTabEpreuvesDecollageToolButton->setChecked(false);
+    ui.mainTabEpreuvesSaveToolButton->setEnabled(true);
     e.decollageDonne = false;
-    ui->mainTabEpreuvesChronoStartToolButton->setText(QStringLiteral("  START"));
-    ui->mainTabEpreuvesTreeView->setEnabled(true);
-    chrono->tickChrono->stop();
-    chrono->chronometre.reinitialiser(qint64(ui->mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, serieTerminee);
+    ui.mainTabEpreuvesChronoStartToolButton->setText(QStringLiteral("  START"));
+    ui.mainTabEpreuvesTreeView->setEnabled(true);
+    tickChrono->stop();
+    chronometre.reinitialiser(qint64(ui.mainTabOptionsEpreuvesDureeSpinBox->value()) * 60000, serieTerminee);
     afficherChrono();
-    rafraichirPreparation();
-    arreterSonDecollage();
+    emit preparationARafraichir();
+    emit sonDecollageArrete();
 }
 
-void Feuille::arreterCreneauEnCours()
+void FeuilleChrono::arreterCreneauEnCours()
 {
     // With no slot engaged there is nothing to stop, and music the operator paused stays paused.
-    if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()
-        && !ui->mainTabEpreuvesChronoStartToolButton->isChecked() && !chrono->chronometre.enMarche()
-        && ui->mainTabEpreuvesTreeView->isEnabled())
+    if (!ui.mainTabEpreuvesDecollageToolButton->isChecked()
+        && !ui.mainTabEpreuvesChronoStartToolButton->isChecked() && !chronometre.enMarche()
+        && ui.mainTabEpreuvesTreeView->isEnabled())
         return;
     reinitialiserCreneau(false);
 }
 
-void Feuille::mainTabEpreuvesChronoResetToolButtonSlot()
+void FeuilleChrono::mainTabEpreuvesChronoResetToolButtonSlot()
 {
     const Serie *serie = serieDeVol(etat());
     if (!serie) {
-        ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+        ui.mainTabEpreuvesChronoResetToolButton->setChecked(false);
         return;
     }
     const bool terminee = serie->SerieTerminee;
     reinitialiserCreneau(terminee);
     if (terminee)
-        ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+        ui.mainTabEpreuvesChronoResetToolButton->setChecked(false);
     else
-        QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesResetOkSlot);
+        QTimer::singleShot(1000, this, &FeuilleChrono::mainTabEpreuvesResetOkSlot);
 }
 
-void Feuille::mainTabEpreuvesResetOkSlot() { ui->mainTabEpreuvesChronoResetToolButton->setChecked(false); }
+void FeuilleChrono::mainTabEpreuvesResetOkSlot() { ui.mainTabEpreuvesChronoResetToolButton->setChecked(false); }
 
-void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
+void FeuilleChrono::mainTabEpreuvesDecollageToolButtonSlot()
 {
     EtatCoupe &e = etat();
-    QToolButton *decollage = ui->mainTabEpreuvesDecollageToolButton;
+    QToolButton *decollage = ui.mainTabEpreuvesDecollageToolButton;
     const Serie *serie = e.serieCouranteOuNul();
     if (!serie || serie->SerieTerminee || e.epreuveCourante < 1) {
         decollage->setChecked(false);
@@ -108,94 +143,94 @@ void Feuille::mainTabEpreuvesDecollageToolButtonSlot()
     // judges' counts in the middle of the series.
     const bool dejaArme = e.decollageDonne;
     e.decollageDonne = decollage->isChecked();
-    if (ui->mainTabEpreuvesChronoStartToolButton->isChecked() || e.chronoRestant != 0) {
+    if (ui.mainTabEpreuvesChronoStartToolButton->isChecked() || e.chronoRestant != 0) {
         decollage->setChecked(true);
         e.decollageDonne = true;
-        jouerSonDecollage();
-        rafraichirPreparation();
-        ui->mainTabEpreuvesSaveToolButton->setEnabled(false);
+        emit sonDecollageDemande();
+        emit preparationARafraichir();
+        ui.mainTabEpreuvesSaveToolButton->setEnabled(false);
         if (!dejaArme)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
     }
 }
 
-void Feuille::mainTabEpreuvesChronoStartToolButtonSlot()
+void FeuilleChrono::mainTabEpreuvesChronoStartToolButtonSlot()
 {
     EtatCoupe &e = etat();
-    QToolButton *start = ui->mainTabEpreuvesChronoStartToolButton;
+    QToolButton *start = ui.mainTabEpreuvesChronoStartToolButton;
     if (!serieDeVol(e)) {
-        start->setChecked(chrono->chronometre.enMarche());
+        start->setChecked(chronometre.enMarche());
         return;
     }
-    if (!ui->mainTabEpreuvesDecollageToolButton->isChecked()) {
+    if (!ui.mainTabEpreuvesDecollageToolButton->isChecked()) {
         start->setChecked(false);
         return;
     }
-    ui->mainTabEpreuvesChronoResetToolButton->setChecked(false);
+    ui.mainTabEpreuvesChronoResetToolButton->setChecked(false);
     if (e.chronoRestant == 0) {
         start->setChecked(false);
-        ui->mainTabEpreuvesTreeView->setEnabled(true);
+        ui.mainTabEpreuvesTreeView->setEnabled(true);
         return;
     }
     if (start->isChecked()) {
-        const Chronometre::Demarrage demarrage = chrono->chronometre.demarrer(true);
+        const Chronometre::Demarrage demarrage = chronometre.demarrer(true);
         if (demarrage == Chronometre::Demarrage::SansEffet || demarrage == Chronometre::Demarrage::Refuse)
             return;  // a START repeated while running (a tablet, a double click) changes nothing
         if (demarrage == Chronometre::Demarrage::Demarre)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
-        afficherInformation(QStringLiteral(">"));
+        emit information(QStringLiteral(">"));
         mainTabEpreuvesHorlogeSlot();
-        ui->mainTabEpreuvesTreeView->setEnabled(false);
-        arreterSonDecollage();
-        jouerSonFin();
+        ui.mainTabEpreuvesTreeView->setEnabled(false);
+        emit sonDecollageArrete();
+        emit sonFinDemande();
     } else {
-        if (!chrono->chronometre.arreter())
+        if (!chronometre.arreter())
             return;
         start->setText(QStringLiteral("  START"));
-        chrono->tickChrono->stop();
+        tickChrono->stop();
         afficherChrono();
-        QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
-        jouerSonFin();
+        QTimer::singleShot(500, this, &FeuilleChrono::mainTabEpreuvesPause1Slot);
+        emit sonFinDemande();
     }
 }
 
-void Feuille::mainTabEpreuvesHorlogeSlot()
+void FeuilleChrono::mainTabEpreuvesHorlogeSlot()
 {
     EtatCoupe &e = etat();
-    if (ui->mainTabEpreuvesChronoResetToolButton->isChecked()) {
-        ui->mainTabEpreuvesChronoStartToolButton->setChecked(false);
-        ui->mainTabEpreuvesChronoEcouleLabel->setText(QStringLiteral("00:00"));
-        ui->mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoDuree));
+    if (ui.mainTabEpreuvesChronoResetToolButton->isChecked()) {
+        ui.mainTabEpreuvesChronoStartToolButton->setChecked(false);
+        ui.mainTabEpreuvesChronoEcouleLabel->setText(QStringLiteral("00:00"));
+        ui.mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoDuree));
         return;
     }
-    chrono->chronometre.actualiser();
+    chronometre.actualiser();
     afficherChrono();
     if (e.chronoRestant <= 0) {
-        jouerSonFin();
+        emit sonFinDemande();
         qDebug() << "Fin de l'épreuve";
     }
-    if (ui->mainTabEpreuvesChronoStartToolButton->isChecked() && e.chronoRestant > 0)
-        chrono->tickChrono->start(100);
+    if (ui.mainTabEpreuvesChronoStartToolButton->isChecked() && e.chronoRestant > 0)
+        tickChrono->start(100);
 }
 
-void Feuille::mainTabEpreuvesPause1Slot()
+void FeuilleChrono::mainTabEpreuvesPause1Slot()
 {
-    for (QLabel *label : {ui->mainTabEpreuvesChronoEcouleLabel, ui->mainTabEpreuvesChronoRestantLabel})
+    for (QLabel *label : {ui.mainTabEpreuvesChronoEcouleLabel, ui.mainTabEpreuvesChronoRestantLabel})
         label->setText(label->text().replace(QLatin1Char(':'), QLatin1Char(' ')));
-    QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause2Slot);
+    QTimer::singleShot(500, this, &FeuilleChrono::mainTabEpreuvesPause2Slot);
 }
 
-void Feuille::mainTabEpreuvesPause2Slot()
+void FeuilleChrono::mainTabEpreuvesPause2Slot()
 {
     afficherChrono();
-    if (!ui->mainTabEpreuvesChronoStartToolButton->isChecked() && etat().chronoEcoule > 0)
-        QTimer::singleShot(500, this, &Feuille::mainTabEpreuvesPause1Slot);
+    if (!ui.mainTabEpreuvesChronoStartToolButton->isChecked() && etat().chronoEcoule > 0)
+        QTimer::singleShot(500, this, &FeuilleChrono::mainTabEpreuvesPause1Slot);
 }
 
 // Run by the remote-control polling when its end-of-slot counter says the time is over
 // (modbus/compteur_fin_creneau.h).
-void Feuille::terminerSerieParLeTemps()
+void FeuilleChrono::terminerSerieParLeTemps()
 {
     EtatCoupe &e = etat();
     e.chronoRestant = 0;
@@ -207,47 +242,48 @@ void Feuille::terminerSerieParLeTemps()
     serie->SerieTerminee = true;
     e.chronoEnPause = 2;
     const int epreuve = e.epreuveCourante;
-    mainTabEpreuvesMainTreeViewAfficherSlot();
-    ui->mainTabEpreuvesSaveToolButton->setEnabled(true);
-    ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, epreuve, e.serieCourante));
-    enregistrerCoupeEtSauvegarde();
+    // The last series ended finishes its event, before anything shows or saves the cup.
+    ArbreEpreuves::recalculerTerminees(e.epreuves);
+    emit arbreAAfficher();
+    ui.mainTabEpreuvesSaveToolButton->setEnabled(true);
+    emit serieAOuvrir(epreuve, e.serieCourante);
+    emit enregistrementDemande();
 
-    if (ui->mainTabEpreuvesImprimerAutoCheckBox->isChecked())
-        demanderImpressionClassementSerie();
-    // The tree rebuild above recomputed whether the event is now finished.
+    if (ui.mainTabEpreuvesImprimerAutoCheckBox->isChecked())
+        emit impressionClassementSerieDemandee();
     if (e.epreuves.at(epreuve).EpreuveTerminee)
-        QTimer::singleShot(3000, this, &Feuille::mainTabEpreuvesFinEpreuveSlot);
+        QTimer::singleShot(3000, this, &FeuilleChrono::mainTabEpreuvesFinEpreuveSlot);
 }
 
-void Feuille::mainTabEpreuvesFinEpreuveSlot()
+void FeuilleChrono::mainTabEpreuvesFinEpreuveSlot()
 {
-    if (modeleArbre && etat().epreuveCourante >= 0)
-        ouvrirElementArbre(ArbreEpreuves::indexEpreuve(*modeleArbre, etat().epreuveCourante));
+    if (etat().epreuveCourante >= 0)
+        emit epreuveAOuvrir(etat().epreuveCourante);
 }
 
-void Feuille::mainTabEpreuvesTerminerEpreuveToolButtonSlot()
+void FeuilleChrono::mainTabEpreuvesTerminerEpreuveToolButtonSlot()
 {
     EtatCoupe &e = etat();
     Serie *serie = e.serieCouranteOuNul();
     if (!serie || e.epreuveCourante < 1
-        || BoiteQuestion::demander(this, QStringLiteral("Voulez-vous terminer l'épreuve pour cette série ?"))
+        || BoiteQuestion::demander(fenetre, QStringLiteral("Voulez-vous terminer l'épreuve pour cette série ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     serie->SerieTerminee = true;
-    rouvrirSerieEtEnregistrer(e.epreuveCourante, e.serieCourante);
+    emit serieARouvrir(e.epreuveCourante, e.serieCourante);
 }
 
-void Feuille::mainTabEpreuvesResetEpreuveToolButtonSlot()
+void FeuilleChrono::mainTabEpreuvesResetEpreuveToolButtonSlot()
 {
     EtatCoupe &e = etat();
     Serie *serie = e.serieCouranteOuNul();
     if (!serie || e.epreuveCourante < 1
-        || BoiteQuestion::demander(this, QStringLiteral("Attention : toutes les données de cette série "
-                                                        "seront effacées ; voulez-vous poursuivre ?"))
+        || BoiteQuestion::demander(fenetre, QStringLiteral("Attention : toutes les données de cette série "
+                                                           "seront effacées ; voulez-vous poursuivre ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     NotesVol::effacerNotes(*serie);
     serie->SerieTerminee = false;
     trierSerieEnCours(etat());
-    rouvrirSerieEtEnregistrer(e.epreuveCourante, e.serieCourante);
+    emit serieARouvrir(e.epreuveCourante, e.serieCourante);
 }

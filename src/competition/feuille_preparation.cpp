@@ -1,11 +1,14 @@
 // Main window: the preparation page, where the series of the next flying event are arranged.
 #include "app/feuille.h"
+#include "competition/feuille_epreuves.h"
 #include "ui_feuillemain.h"
 
 #include "app/styles.h"
-#include "competition/model_table_tri.h"
+#include "competition/modele_table_tri.h"
 #include "competition/preparation.h"
 #include "data/etat.h"
+
+// ---------------------------------------------------------------- the window's side
 
 void Feuille::connecterPreparation()
 {
@@ -15,14 +18,33 @@ void Feuille::connecterPreparation()
             &Feuille::mainTabEpreuvesTriSeriesToolButtonSlot);
 }
 
-void Feuille::nommerEpreuvePreparee()
+void Feuille::listePrepareeRemplacee() { epreuves->listePrepareeRemplacee(); }
+void Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
 {
-    const int k = etat().epreuveCourante;
-    ui->mainTabEpreuvesPreparationTitre1Label->setText(titreEpreuvePreparee(k));
-    ui->mainTabEpreuvesGenererEpreuveToolButton->setText(texteBoutonGenerer(k));
+    epreuves->mainTabEpreuvesTriConserverSeriesToolButtonSlot();
+}
+void Feuille::mainTabEpreuvesTriSeriesToolButtonSlot() { epreuves->mainTabEpreuvesTriSeriesToolButtonSlot(); }
+void Feuille::mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row)
+{
+    epreuves->mainTabEpreuvesPreparationDataIsDropedTableViewSlot(row);
 }
 
-void Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
+// ---------------------------------------------------------------- the part
+
+void FeuilleEpreuves::nommerEpreuvePreparee()
+{
+    const int k = etat().epreuveCourante;
+    ui.mainTabEpreuvesPreparationTitre1Label->setText(titreEpreuvePreparee(k));
+    ui.mainTabEpreuvesGenererEpreuveToolButton->setText(texteBoutonGenerer(k));
+}
+
+void FeuilleEpreuves::listePrepareeRemplacee()
+{
+    if (modeleTri)
+        modeleTri->listeRemplacee();
+}
+
+void FeuilleEpreuves::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
 {
     EtatCoupe &e = etat();
     const int k = e.epreuveCourante;
@@ -32,9 +54,9 @@ void Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
     reporterEpreuvePrecedente(e.epreuves.at(k - 1), e.participants);
     e.participantsPreparation = listePreparee(e.participants);
 
-    QTableView *vue = ui->mainTabEpreuvesPreparationTriSeriesTableView;
+    QTableView *vue = ui.mainTabEpreuvesPreparationTriSeriesTableView;
     if (!modeleTri) {
-        modeleTri = new ModelTableTri(e.participantsPreparation, e.couleursSeries, this);
+        modeleTri = new ModeleTableTri(e.participantsPreparation, e.couleursSeries, this);
         vue->setModel(modeleTri);
         vue->verticalHeader()->hide();
         vue->horizontalHeader()->setStretchLastSection(true);
@@ -43,8 +65,8 @@ void Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
         vue->setDefaultDropAction(Qt::MoveAction);
         vue->setDragDropMode(QAbstractItemView::InternalMove);
         vue->setDragDropOverwriteMode(false);
-        connect(modeleTri, &ModelTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal, this,
-                &Feuille::mainTabEpreuvesPreparationDataIsDropedTableViewSlot);
+        connect(modeleTri, &ModeleTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal, this,
+                &FeuilleEpreuves::mainTabEpreuvesPreparationDataIsDropedTableViewSlot);
     } else {
         modeleTri->listeRemplacee();
     }
@@ -52,16 +74,15 @@ void Feuille::mainTabEpreuvesTriConserverSeriesToolButtonSlot()
     vue->setStyleSheet(styleTableaux());
 }
 
-void Feuille::mainTabEpreuvesTriSeriesToolButtonSlot()
+void FeuilleEpreuves::mainTabEpreuvesTriSeriesToolButtonSlot()
 {
     couperEtTrier(etat().participantsPreparation);
-    if (modeleTri)
-        modeleTri->listeRemplacee();
+    listePrepareeRemplacee();
 }
 
-void Feuille::mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row)
+void FeuilleEpreuves::mainTabEpreuvesPreparationDataIsDropedTableViewSlot(int row)
 {
-    QTableView *vue = ui->mainTabEpreuvesPreparationTriSeriesTableView;
+    QTableView *vue = ui.mainTabEpreuvesPreparationTriSeriesTableView;
     if (vue->model())
         vue->setCurrentIndex(vue->model()->index(row, 0));
 }

@@ -1,10 +1,11 @@
 // Main window: marks of event 1, the static judging.
 #include "app/feuille.h"
+#include "competition/feuille_notes.h"
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/outils_vues.h"
 #include "app/styles.h"
-#include "competition/arbre_epreuves.h"
 #include "competition/notes_statique.h"
 #include "data/etat.h"
 
@@ -26,8 +27,23 @@ const QString styleJugeCocheRemis = QStringLiteral(
     "border-style: solid; border-width:1px; border-radius:4px; border-color: black; }");
 }  // namespace
 
+QString styleInitialJugesStatique() { return styleJugeRepos + styleJugeCocheRemis + styleJugeDesactive; }
+
+QList<QToolButton *> boutonsJugesStatique(const Ui::feuillemain &ui)
+{
+    return {ui.mainTabEpreuve1Juge0ToolButton, ui.mainTabEpreuve1Juge1ToolButton,
+            ui.mainTabEpreuve1Juge2ToolButton, ui.mainTabEpreuve1Juge3ToolButton,
+            ui.mainTabEpreuve1Juge4ToolButton, ui.mainTabEpreuve1Juge5ToolButton,
+            ui.mainTabEpreuve1Juge6ToolButton, ui.mainTabEpreuve1Juge7ToolButton,
+            ui.mainTabEpreuve1Juge8ToolButton, ui.mainTabEpreuve1Juge9ToolButton};
+}
+
+// ---------------------------------------------------------------- the window's side
+
 void Feuille::initialiserStatique()
 {
+    notes = ajouterPartie<FeuilleNotes>(*ui, this);
+    notes->services.coefficients = [this] { return coefficients(); };
     for (QToolButton *juge : jugesStatique())
         juge->setStyleSheet(styleJugesStatiqueInitial());
 }
@@ -43,62 +59,75 @@ void Feuille::connecterStatique()
     auto *tabEpreuve1 = new QShortcut(QKeySequence(Qt::Key_Tab), ui->mainTabEpreuve1TableView, nullptr,
                                       nullptr, Qt::WindowShortcut);
     connect(tabEpreuve1, &QShortcut::activated, this, &Feuille::mainTabEpreuve1ShortcutSlot);
+
+    connect(notes, &FeuilleNotes::arbreAAfficher, this, &Feuille::mainTabEpreuvesMainTreeViewAfficherSlot);
+    connect(notes, &FeuilleNotes::serieAOuvrir, this, &Feuille::ouvrirSerieArbre);
+    connect(notes, &FeuilleNotes::serieARouvrir, this, &Feuille::rouvrirSerieEtEnregistrer);
 }
 
-QString Feuille::styleJugesStatiqueInitial() { return styleJugeRepos + styleJugeCocheRemis + styleJugeDesactive; }
-
-QList<QToolButton *> Feuille::jugesStatique() const
+QString Feuille::styleJugesStatiqueInitial() { return styleInitialJugesStatique(); }
+QList<QToolButton *> Feuille::jugesStatique() const { return boutonsJugesStatique(*ui); }
+void Feuille::activerJugesStatique() { notes->activerJugesStatique(); }
+void Feuille::mainTabEpreuve1AfficherTableViewSlot() { notes->afficherNotesStatique(); }
+void Feuille::mainTabEepreuve1TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &)
 {
-    return {ui->mainTabEpreuve1Juge0ToolButton, ui->mainTabEpreuve1Juge1ToolButton,
-            ui->mainTabEpreuve1Juge2ToolButton, ui->mainTabEpreuve1Juge3ToolButton,
-            ui->mainTabEpreuve1Juge4ToolButton, ui->mainTabEpreuve1Juge5ToolButton,
-            ui->mainTabEpreuve1Juge6ToolButton, ui->mainTabEpreuve1Juge7ToolButton,
-            ui->mainTabEpreuve1Juge8ToolButton, ui->mainTabEpreuve1Juge9ToolButton};
+    notes->modifierNoteStatique(topLeft);
 }
+void Feuille::mainTabEepreuve1TableViewClickedSlot(const QModelIndex &modelIndex) { notes->cliquerNoteStatique(modelIndex); }
+void Feuille::mainTabEpreuve1ShortcutSlot() { notes->celluleStatiqueSuivante(); }
+void Feuille::mainTabEpreuve1JugeToolButtonSlot() { notes->cliquerJugeStatique(qobject_cast<QToolButton *>(sender())); }
+void Feuille::mainTabEpreuve1TerminerEpreuveToolButtonSlot() { notes->terminerSerieStatique(); }
+void Feuille::mainTabEpreuve1ResetEpreuveToolButtonSlot() { notes->effacerSerieStatique(); }
 
-Serie *Feuille::serieStatique()
+// ---------------------------------------------------------------- the part
+
+FeuilleNotes::FeuilleNotes(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre) {}
+
+Serie *FeuilleNotes::serieStatique()
 {
+    if (etat().epreuves.isEmpty())
+        return nullptr;
     QVector<Serie> &series = etat().epreuves[0].series;
     const int s = etat().serieCourante;
     return s >= 0 && s < series.size() ? &series[s] : nullptr;
 }
 
-void Feuille::mainTabEpreuve1AfficherTableViewSlot()
+void FeuilleNotes::afficherNotesStatique()
 {
-    Serie *serie = etat().epreuves.isEmpty() ? nullptr : serieStatique();
+    Serie *serie = serieStatique();
     if (!serie)
         return;
-    QTableView *vue = ui->mainTabEpreuve1TableView;
+    QTableView *vue = ui.mainTabEpreuve1TableView;
     disconnect(vue, nullptr, this, nullptr);
     auto *modele = new QStandardItemModel(this);
     NotesStatique::remplir(*modele, *serie);
-    remplacerModele(vue, modele);
+    remplacerModele(vue, modele, this);
     vue->scrollToTop();
     ajusterColonnes(vue, NotesStatique::ColNom);
-    connect(vue, &QTableView::clicked, this, &Feuille::mainTabEepreuve1TableViewClickedSlot);
-    connect(modele, &QStandardItemModel::dataChanged, this, &Feuille::mainTabEepreuve1TableViewDataChangedSlot);
+    connect(vue, &QTableView::clicked, this, &FeuilleNotes::cliquerNoteStatique);
+    connect(modele, &QStandardItemModel::dataChanged, this,
+            [this](const QModelIndex &topLeft) { modifierNoteStatique(topLeft); });
     vue->setStyleSheet(styleTableaux());
 }
 
-void Feuille::mainTabEepreuve1TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &)
+void FeuilleNotes::modifierNoteStatique(const QModelIndex &index)
 {
-    auto *modele = qobject_cast<QStandardItemModel *>(ui->mainTabEpreuve1TableView->model());
-    Serie *serie = etat().epreuves.isEmpty() ? nullptr : serieStatique();
-    if (modele && serie && topLeft.isValid())
-        NotesStatique::ecrireNote(*modele, topLeft.row(), topLeft.column(), *serie);
+    auto *modele = qobject_cast<QStandardItemModel *>(ui.mainTabEpreuve1TableView->model());
+    Serie *serie = serieStatique();
+    if (modele && serie && index.isValid())
+        NotesStatique::ecrireNote(*modele, index.row(), index.column(), *serie);
 }
 
-void Feuille::mainTabEepreuve1TableViewClickedSlot(const QModelIndex &modelIndex)
+void FeuilleNotes::cliquerNoteStatique(const QModelIndex &index)
 {
-    if (modelIndex.isValid() && modelIndex.column() <= NotesStatique::ColTotal)
-        ui->mainTabEpreuve1TableView->setCurrentIndex(
-            modelIndex.sibling(modelIndex.row(), NotesStatique::ColCritere1));
+    if (index.isValid() && index.column() <= NotesStatique::ColTotal)
+        ui.mainTabEpreuve1TableView->setCurrentIndex(index.sibling(index.row(), NotesStatique::ColCritere1));
 }
 
-void Feuille::mainTabEpreuve1ShortcutSlot()
+void FeuilleNotes::celluleStatiqueSuivante()
 {
-    QTableView *vue = ui->mainTabEpreuve1TableView;
-    const Serie *serie = etat().epreuves.isEmpty() ? nullptr : serieStatique();
+    QTableView *vue = ui.mainTabEpreuve1TableView;
+    const Serie *serie = serieStatique();
     if (!vue->model() || !serie)
         return;
     const QModelIndex courant = vue->currentIndex();
@@ -109,18 +138,17 @@ void Feuille::mainTabEpreuve1ShortcutSlot()
     vue->setFocus();
 }
 
-void Feuille::activerJugesStatique()
+void FeuilleNotes::activerJugesStatique()
 {
     const int actifs = NotesStatique::jugesActifs(etat().epreuves.value(0).series.size());
-    const QList<QToolButton *> juges = jugesStatique();
+    const QList<QToolButton *> juges = boutonsJugesStatique(ui);
     for (int k = 0; k < juges.size(); ++k)
         juges.at(k)->setEnabled(k < actifs);
 }
 
-void Feuille::mainTabEpreuve1JugeToolButtonSlot()
+void FeuilleNotes::cliquerJugeStatique(QToolButton *bouton)
 {
-    auto *bouton = qobject_cast<QToolButton *>(sender());
-    const int juge = jugesStatique().indexOf(bouton);
+    const int juge = boutonsJugesStatique(ui).indexOf(bouton);
     if (juge < 0)
         return;
     EtatCoupe &e = etat();
@@ -130,7 +158,7 @@ void Feuille::mainTabEpreuve1JugeToolButtonSlot()
     // Every entry goes: an acknowledgement then marks may have recorded him twice.
     e.seriesAcquittees.removeAll(juge);
     Serie *serie = serieStatique();
-    if (!ui->mainTabOptionsSimulationCheckBox->isChecked() || !serie)
+    if (!ui.mainTabOptionsSimulationCheckBox->isChecked() || !serie)
         return;
     if (bouton->isChecked()) {
         for (Evaluation &ev : serie->evaluations)
@@ -138,33 +166,33 @@ void Feuille::mainTabEpreuve1JugeToolButtonSlot()
     } else {
         NotesStatique::effacerNotes(*serie);
     }
-    mainTabEpreuvesMainTreeViewAfficherSlot();
-    ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, 0, juge));
+    emit arbreAAfficher();
+    emit serieAOuvrir(0, juge);
 }
 
-void Feuille::mainTabEpreuve1TerminerEpreuveToolButtonSlot()
+void FeuilleNotes::terminerSerieStatique()
 {
-    Serie *serie = etat().epreuves.isEmpty() ? nullptr : serieStatique();
+    Serie *serie = serieStatique();
     if (!serie
-        || BoiteQuestion::demander(this, QStringLiteral("Voulez-vous terminer l'épreuve pour cette série ?"))
+        || BoiteQuestion::demander(fenetre, QStringLiteral("Voulez-vous terminer l'épreuve pour cette série ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     serie->SerieTerminee = true;
-    rouvrirSerieEtEnregistrer(0, etat().serieCourante);
+    emit serieARouvrir(0, etat().serieCourante);
 }
 
-void Feuille::mainTabEpreuve1ResetEpreuveToolButtonSlot()
+void FeuilleNotes::effacerSerieStatique()
 {
-    Serie *serie = etat().epreuves.isEmpty() ? nullptr : serieStatique();
+    Serie *serie = serieStatique();
     if (!serie
-        || BoiteQuestion::demander(this, QStringLiteral("Attention : toutes les données de cette série "
-                                                        "seront effacées ; voulez-vous poursuivre ?"))
+        || BoiteQuestion::demander(fenetre, QStringLiteral("Attention : toutes les données de cette série "
+                                                           "seront effacées ; voulez-vous poursuivre ?"))
                == BoiteQuestion::Reponse::Non)
         return;
     const int s = etat().serieCourante;
     NotesStatique::effacerNotes(*serie);
     serie->SerieTerminee = false;
     if (s < NotesStatique::NombreJuges)
-        jugesStatique().at(s)->setStyleSheet(styleJugesStatiqueInitial());
-    rouvrirSerieEtEnregistrer(0, s);
+        boutonsJugesStatique(ui).at(s)->setStyleSheet(styleInitialJugesStatique());
+    emit serieARouvrir(0, s);
 }

@@ -1,7 +1,9 @@
 // Main window: marks of the flight events 2 to 5 and the simulated judges.
 #include "app/feuille.h"
+#include "competition/feuille_notes.h"
 #include "ui_feuillemain.h"
 
+#include "app/outils_vues.h"
 #include "app/styles.h"
 #include "classification/classement.h"
 #include "competition/notes_vol.h"
@@ -10,6 +12,17 @@
 #include <QShortcut>
 #include <QStandardItemModel>
 #include <QTimer>
+
+QList<QToolButton *> boutonsJugesVol(const Ui::feuillemain &ui)
+{
+    return {ui.mainTabEpreuvesJuge1ToolButton, ui.mainTabEpreuvesJuge2ToolButton,
+            ui.mainTabEpreuvesJuge3ToolButton, ui.mainTabEpreuvesJuge4ToolButton,
+            ui.mainTabEpreuvesJuge5ToolButton, ui.mainTabEpreuvesJuge6ToolButton,
+            ui.mainTabEpreuvesJuge7ToolButton, ui.mainTabEpreuvesJuge8ToolButton,
+            ui.mainTabEpreuvesJuge9ToolButton, ui.mainTabEpreuvesJuge0ToolButton};
+}
+
+// ---------------------------------------------------------------- the window's side
 
 void Feuille::connecterNotesVol()
 {
@@ -20,77 +33,70 @@ void Feuille::connecterNotesVol()
     connect(tabEpreuves, &QShortcut::activated, this, &Feuille::mainTabEpreuvesShortcutSlot);
 }
 
-QList<QToolButton *> Feuille::jugesVol() const
-{
-    // Button "1" first, "10" (the judge numbered 0) last.
-    return {ui->mainTabEpreuvesJuge1ToolButton, ui->mainTabEpreuvesJuge2ToolButton,
-            ui->mainTabEpreuvesJuge3ToolButton, ui->mainTabEpreuvesJuge4ToolButton,
-            ui->mainTabEpreuvesJuge5ToolButton, ui->mainTabEpreuvesJuge6ToolButton,
-            ui->mainTabEpreuvesJuge7ToolButton, ui->mainTabEpreuvesJuge8ToolButton,
-            ui->mainTabEpreuvesJuge9ToolButton, ui->mainTabEpreuvesJuge0ToolButton};
-}
+QList<QToolButton *> Feuille::jugesVol() const { return boutonsJugesVol(*ui); }
+void Feuille::afficherNotesVol(int epreuve) { notes->afficherNotesVol(epreuve); }
+void Feuille::mainTabEpreuve2AfficherTableViewSlot() { notes->afficherNotesVol(1); }
+void Feuille::mainTabEpreuve3AfficherTableViewSlot() { notes->afficherNotesVol(2); }
+void Feuille::mainTabEpreuve4AfficherTableViewSlot() { notes->afficherNotesVol(3); }
+void Feuille::mainTabEpreuve5AfficherTableViewSlot() { notes->afficherNotesVol(4); }
+void Feuille::mainTabEpreuve2TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { notes->modifierNoteVol(1, i); }
+void Feuille::mainTabEpreuve3TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { notes->modifierNoteVol(2, i); }
+void Feuille::mainTabEpreuve4TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { notes->modifierNoteVol(3, i); }
+void Feuille::mainTabEpreuve5TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { notes->modifierNoteVol(4, i); }
+void Feuille::mainTabEpreuve2TableViewClickedSlot(const QModelIndex &i) { notes->cliquerNoteVol(1, i); }
+void Feuille::mainTabEpreuve3TableViewClickedSlot(const QModelIndex &i) { notes->cliquerNoteVol(2, i); }
+void Feuille::mainTabEpreuve4TableViewClickedSlot(const QModelIndex &i) { notes->cliquerNoteVol(3, i); }
+void Feuille::mainTabEpreuve5TableViewClickedSlot(const QModelIndex &i) { notes->cliquerNoteVol(4, i); }
+void Feuille::mainTabEpreuvesShortcutSlot() { notes->celluleVolSuivante(); }
+void Feuille::mainTabEpreuvesJugeToolButtonSlot() { notes->cliquerJugeVol(qobject_cast<QToolButton *>(sender())); }
+void Feuille::mainTabEpreuvesSimulationJugeToolButtonSlot() { notes->simulerJugeVol(); }
+void Feuille::mainTabEpreuvesSimulationJugeDesactiveToolButtonSlot() { notes->relacherJugesVol(); }
 
-void Feuille::afficherNotesVol(int epreuve)
+// ---------------------------------------------------------------- the part
+
+void FeuilleNotes::afficherNotesVol(int epreuve)
 {
-    ui->mainTabEpreuvesTitreLabel->setText(NotesVol::description(epreuve).titre);
+    ui.mainTabEpreuvesTitreLabel->setText(NotesVol::description(epreuve).titre);
     EtatCoupe &e = etat();
     const QVector<Serie> &series = e.epreuves.value(epreuve).series;
     if (e.serieCourante < 0 || e.serieCourante >= series.size())
         return;
-    QTableView *vue = ui->mainTabEpreuvesTableView;
+    QTableView *vue = ui.mainTabEpreuvesTableView;
     disconnect(vue, nullptr, this, nullptr);
     auto *modele = new QStandardItemModel(this);
     NotesVol::remplir(*modele, series.at(e.serieCourante), epreuve);
-    remplacerModele(vue, modele);
+    remplacerModele(vue, modele, this);
     vue->scrollToTop();
     ajusterColonnes(vue, NotesVol::ColNom);
-
-    static void (Feuille::*const modifier[])(const QModelIndex &, const QModelIndex &) = {
-        &Feuille::mainTabEpreuve2TableViewDataChangedSlot, &Feuille::mainTabEpreuve3TableViewDataChangedSlot,
-        &Feuille::mainTabEpreuve4TableViewDataChangedSlot, &Feuille::mainTabEpreuve5TableViewDataChangedSlot};
-    static void (Feuille::*const cliquer[])(const QModelIndex &) = {
-        &Feuille::mainTabEpreuve2TableViewClickedSlot, &Feuille::mainTabEpreuve3TableViewClickedSlot,
-        &Feuille::mainTabEpreuve4TableViewClickedSlot, &Feuille::mainTabEpreuve5TableViewClickedSlot};
-    connect(modele, &QStandardItemModel::dataChanged, this, modifier[epreuve - 1]);
-    connect(vue, &QTableView::clicked, this, cliquer[epreuve - 1]);
+    // The table answers for the event it shows, whatever becomes current later.
+    connect(modele, &QStandardItemModel::dataChanged, this,
+            [this, epreuve](const QModelIndex &topLeft) { modifierNoteVol(epreuve, topLeft); });
+    connect(vue, &QTableView::clicked, this, [this, epreuve](const QModelIndex &index) { cliquerNoteVol(epreuve, index); });
     appliquerStyle(vue, styleTableaux());
 }
 
-void Feuille::modifierNoteVol(int epreuve, const QModelIndex &index)
+void FeuilleNotes::modifierNoteVol(int epreuve, const QModelIndex &index)
 {
-    auto *modele = qobject_cast<QStandardItemModel *>(ui->mainTabEpreuvesTableView->model());
+    auto *modele = qobject_cast<QStandardItemModel *>(ui.mainTabEpreuvesTableView->model());
     EtatCoupe &e = etat();
     if (!modele || !index.isValid() || e.epreuveCourante != epreuve || !e.serieCouranteOuNul())
         return;
-    NotesVol::ecrireNote(*modele, index.row(), index.column(), *e.serieCouranteOuNul(), epreuve, coefficients());
+    NotesVol::ecrireNote(*modele, index.row(), index.column(), *e.serieCouranteOuNul(), epreuve, services.coefficients());
 }
 
-void Feuille::cliquerNoteVol(int epreuve, const QModelIndex &index)
+void FeuilleNotes::cliquerNoteVol(int epreuve, const QModelIndex &index)
 {
-    auto *modele = qobject_cast<QStandardItemModel *>(ui->mainTabEpreuvesTableView->model());
+    auto *modele = qobject_cast<QStandardItemModel *>(ui.mainTabEpreuvesTableView->model());
     EtatCoupe &e = etat();
     if (!modele || e.epreuveCourante != epreuve || !e.serieCouranteOuNul())
         return;
-    if (NotesVol::cliquer(*modele, index, *e.serieCouranteOuNul(), epreuve, coefficients()))
-        ui->mainTabEpreuvesChronoStartToolButton->setFocus(Qt::OtherFocusReason);
+    if (NotesVol::cliquer(*modele, index, *e.serieCouranteOuNul(), epreuve, services.coefficients()))
+        ui.mainTabEpreuvesChronoStartToolButton->setFocus(Qt::OtherFocusReason);
 }
 
-void Feuille::mainTabEpreuve2AfficherTableViewSlot() { afficherNotesVol(1); }
-void Feuille::mainTabEpreuve3AfficherTableViewSlot() { afficherNotesVol(2); }
-void Feuille::mainTabEpreuve4AfficherTableViewSlot() { afficherNotesVol(3); }
-void Feuille::mainTabEpreuve5AfficherTableViewSlot() { afficherNotesVol(4); }
-void Feuille::mainTabEpreuve2TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { modifierNoteVol(1, i); }
-void Feuille::mainTabEpreuve3TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { modifierNoteVol(2, i); }
-void Feuille::mainTabEpreuve4TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { modifierNoteVol(3, i); }
-void Feuille::mainTabEpreuve5TableViewDataChangedSlot(const QModelIndex &i, const QModelIndex &) { modifierNoteVol(4, i); }
-void Feuille::mainTabEpreuve2TableViewClickedSlot(const QModelIndex &i) { cliquerNoteVol(1, i); }
-void Feuille::mainTabEpreuve3TableViewClickedSlot(const QModelIndex &i) { cliquerNoteVol(2, i); }
-void Feuille::mainTabEpreuve4TableViewClickedSlot(const QModelIndex &i) { cliquerNoteVol(3, i); }
-void Feuille::mainTabEpreuve5TableViewClickedSlot(const QModelIndex &i) { cliquerNoteVol(4, i); }
-
-void Feuille::mainTabEpreuvesShortcutSlot()
+void FeuilleNotes::celluleVolSuivante()
 {
-    QTableView *vue = ui->mainTabEpreuvesTableView;
+    QTableView *vue = ui.mainTabEpreuvesTableView;
     const Serie *serie = etat().serieCouranteOuNul();
     if (!vue->model() || !serie)
         return;
@@ -102,38 +108,37 @@ void Feuille::mainTabEpreuvesShortcutSlot()
     vue->setFocus();
 }
 
-void Feuille::mainTabEpreuvesSimulationJugeToolButtonSlot()
+void FeuilleNotes::simulerJugeVol()
 {
     EtatCoupe &e = etat();
     const Serie *serie = e.serieCouranteOuNul();
     if (!serie || e.epreuveCourante < 1 || e.chronoRestant == 0
-        || !ui->mainTabEpreuvesChronoStartToolButton->isChecked())
+        || !ui.mainTabEpreuvesChronoStartToolButton->isChecked())
         return;  // the chain ends here until a judge button is clicked by hand
     const int juge = NotesVol::jugeTire(serie->evaluations.size(), *QRandomGenerator::global());
     if (juge > 0)
-        jugesVol().at(juge - 1)->animateClick(100);
+        boutonsJugesVol(ui).at(juge - 1)->animateClick(100);
 }
 
-void Feuille::mainTabEpreuvesJugeToolButtonSlot()
+void FeuilleNotes::cliquerJugeVol(QToolButton *bouton)
 {
-    if (!ui->mainTabOptionsSimulationCheckBox->isChecked())
+    if (!ui.mainTabOptionsSimulationCheckBox->isChecked())
         return;
     EtatCoupe &e = etat();
-    auto *bouton = qobject_cast<QToolButton *>(sender());
-    const int juge = jugesVol().indexOf(bouton);
+    const int juge = boutonsJugesVol(ui).indexOf(bouton);
     Serie *serie = e.serieCouranteOuNul();
     if (bouton && bouton->isChecked() && serie && juge >= 0) {
-        NotesVol::simulerExploit(*serie, juge, e.epreuveCourante, coefficients(), *QRandomGenerator::global());
-        QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesSimulationJugeDesactiveToolButtonSlot);
+        NotesVol::simulerExploit(*serie, juge, e.epreuveCourante, services.coefficients(), *QRandomGenerator::global());
+        QTimer::singleShot(1000, this, &FeuilleNotes::relacherJugesVol);
     }
     trierSerieEnCours(etat());
-    QTimer::singleShot(1000, this, &Feuille::mainTabEpreuvesSimulationJugeToolButtonSlot);
+    QTimer::singleShot(1000, this, &FeuilleNotes::simulerJugeVol);
     if (NotesVol::epreuveDeVol(e.epreuveCourante))
         afficherNotesVol(e.epreuveCourante);
 }
 
-void Feuille::mainTabEpreuvesSimulationJugeDesactiveToolButtonSlot()
+void FeuilleNotes::relacherJugesVol()
 {
-    for (QToolButton *bouton : jugesVol())
+    for (QToolButton *bouton : boutonsJugesVol(ui))
         bouton->setChecked(false);
 }

@@ -173,6 +173,7 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
     arreterCreneauEnCours();
     e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
+    actualiserEtatEpreuves();
     mainTabEpreuvesMainTreeViewAfficherSlot();
     for (QToolButton *juge : jugesStatique()) {
         juge->setStyleSheet(styleJugesStatiqueInitial());
@@ -223,6 +224,7 @@ void Feuille::mainTabFichiersNouveauToolButtonSlot()
     e.participants.clear();
     e.participantsPreparation.clear();
     e.epreuves = epreuvesVides();
+    actualiserEtatEpreuves();
     mainTabEpreuvesMainTreeViewAfficherSlot();
     ui->mainTabWidget->setCurrentWidget(ui->mainTabParticipants);
 }
@@ -239,6 +241,7 @@ void Feuille::mainTabFichiersSaveToolButtonSlot()
     e.fichierCoupe = nom;
     enregistrerCoupeEtSauvegarde();
     montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);
+    actualiserEtatEpreuves();
     mainTabEpreuvesMainTreeViewAfficherSlot();
 }
 

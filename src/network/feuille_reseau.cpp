@@ -4,7 +4,6 @@
 #include "ui_feuillemain.h"
 
 #include "app/outils_vues.h"
-#include "competition/arbre_epreuves.h"
 #include "data/etat.h"
 #include "data/horloge.h"
 #include "data/icones.h"
@@ -361,8 +360,9 @@ void Feuille::initialiserReseau()
     reseau = ajouterPartie<FeuilleReseau>(*ui, this, jugesStatique());
     connect(reseau, &FeuilleReseau::information, this, &Feuille::afficherInformation);
     connect(reseau, &FeuilleReseau::serieStatiqueAOuvrir, this, [this](int serie) {
+        actualiserEtatEpreuves();
         mainTabEpreuvesMainTreeViewAfficherSlot();
-        ouvrirElementArbre(ArbreEpreuves::indexSerie(*modeleArbre, 0, serie));
+        ouvrirSerieArbre(0, serie);
     });
     connect(reseau, &FeuilleReseau::enregistrementDemande, this, &Feuille::enregistrerCoupeEtSauvegarde);
     connect(reseau, &FeuilleReseau::chronoStartDemande, this, &Feuille::mainTabEpreuvesChronoStartToolButtonSlot);

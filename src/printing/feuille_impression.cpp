@@ -3,7 +3,6 @@
 #include "app/feuille.h"
 #include "ui_feuillemain.h"
 
-#include "competition/model_table_tri.h"
 #include "competition/preparation.h"
 #include "data/etat.h"
 #include "data/horloge.h"
@@ -129,8 +128,7 @@ bool Feuille::preparerListeEpreuve()
     if (etat().epreuveCourante <= 0)
         return false;
     trierEtRenumeroterPourGeneration(etat().participantsPreparation);
-    if (modeleTri)
-        modeleTri->listeRemplacee();
+    listePrepareeRemplacee();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "commun/environnement_test.h"
 #include "competition/arbre_epreuves.h"
+#include "data/etat.h"
 
 #include <QIcon>
 
@@ -65,6 +66,34 @@ private slots:
         epreuves[0].EpreuveTerminee = !terminee;  // a stale flag from a file
         recalculerTerminees(epreuves);
         QCOMPARE(epreuves.at(0).EpreuveTerminee, terminee);
+    }
+
+    void etatDeLaCoupeActualise_data()
+    {
+        QTest::addColumn<QString>("fichier");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QString>("lieu");
+        QTest::addRow("coupe d'un fichier") << "/x/finale.xml" << "FINALE" << "Terrain";
+        // Without a file the title and place stay as they were.
+        QTest::addRow("coupe sans fichier") << "" << "AVANT" << "Ailleurs";
+    }
+    void etatDeLaCoupeActualise()
+    {
+        QFETCH(QString, fichier);
+        QFETCH(QString, titre);
+        QFETCH(QString, lieu);
+        EtatCoupe e;
+        e.epreuves = coupe({"ff", "fo"});
+        e.epreuves[0].EpreuveTerminee = false;
+        e.epreuves[1].EpreuveTerminee = true;
+        e.fichierCoupe = fichier;
+        e.titreCoupe = QStringLiteral("AVANT");
+        e.lieuCourse = QStringLiteral("Ailleurs");
+        actualiserEtatEpreuves(e, QStringLiteral("Terrain"));
+        QVERIFY(e.epreuves.at(0).EpreuveTerminee);
+        QVERIFY(!e.epreuves.at(1).EpreuveTerminee);
+        QCOMPARE(e.titreCoupe, titre);
+        QCOMPARE(e.lieuCourse, lieu);
     }
 
     void contenuDeLArbre()

@@ -18,6 +18,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
+#include <QXmlStreamReader>
 #include <memory>
 
 class TestFeuilleChrono : public QObject {
@@ -210,6 +211,41 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(arbre()->currentIndex(), itemEpreuve(1), attenteMaxMs);
         QCOMPARE(enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(),
                  QStringLiteral("mainTabEpreuvesClassementPageWidget"));
+    }
+
+    // The end of an event's last series finishes the event itself: the tree's display
+    // computes nothing, and the cup saved at that end already has the event finished.
+    void finDeLaDerniereSerieTermineLEpreuve()
+    {
+        QVector<Serie> &series = etat().epreuves[1].series;
+        QCOMPARE(series.size(), 2);
+        series[0].SerieTerminee = true;
+        series[1].SerieTerminee = true;
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        QVERIFY(!etat().epreuves.at(1).EpreuveTerminee);
+        series[1].SerieTerminee = false;
+
+        ouvrir(itemSerie(1, 1));
+        cliquer("mainTabEpreuvesDecollageToolButton");
+        cliquer("mainTabEpreuvesChronoStartToolButton");
+        avancer(300000);
+        QTRY_COMPARE_WITH_TIMEOUT(restant(), QStringLiteral("00:00"), attenteMaxMs);
+        feuille->terminerSerieParLeTemps();
+        QVERIFY(etat().epreuves.at(1).EpreuveTerminee);
+        QVERIFY(!etat().epreuves.at(2).EpreuveTerminee);
+
+        QFile fichier(etat().fichierCoupe);
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&fichier);
+        QStringList terminees;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name().startsWith(QLatin1String("EPREUVE"))
+                && xml.name() != QLatin1String("EPREUVES"))
+                terminees << xml.attributes().value(QLatin1String("EpreuveTerminee")).toString();
+        }
+        QCOMPARE(terminees, (QStringList{"0", "1", "0", "0", "0"}));
+        // The finished event then chains to its classification.
+        QTRY_COMPARE_WITH_TIMEOUT(arbre()->currentIndex(), itemEpreuve(1), attenteMaxMs);
     }
 
     // The polling's end-of-slot rule fed with the window's chronometer once per cycle.

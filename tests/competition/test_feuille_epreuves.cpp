@@ -154,6 +154,7 @@ private slots:
         terminer(etat().epreuves[0]);
         terminer(etat().epreuves[1]);
         etat().epreuves[1].series[1].evaluations[0].EtatDeVol = false;
+        feuille->actualiserEtatEpreuves();
         feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
         cliquerArbre(itemEpreuve(2));
         QCOMPARE(page(), QStringLiteral("mainTabEpreuvesPreparationPageWidget"));
@@ -196,6 +197,7 @@ private slots:
         demarrerCoupe({1, 1, 2, 2});
         terminer(etat().epreuves[0]);
         terminer(etat().epreuves[1]);
+        feuille->actualiserEtatEpreuves();
         feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
         cliquerArbre(itemEpreuve(2));
         cliquer("mainTabEpreuvesGenererEpreuveToolButton");
@@ -239,6 +241,7 @@ private slots:
         demarrerCoupe(series);
         terminer(etat().epreuves[0]);
         terminer(etat().epreuves[1]);
+        feuille->actualiserEtatEpreuves();
         feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
         cliquerArbre(itemEpreuve(2));
         QCOMPARE(etat().participantsPreparation.size(), 11);

@@ -134,6 +134,7 @@ class TestFeuilleReseau : public QObject {
     {
         EtatCoupe &e = etat();
         e.epreuves[epreuve].series = e.epreuves[1].series;
+        feuille->actualiserEtatEpreuves();
         feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
         arbre()->expandAll();
         ouvrir(itemSerie(epreuve, 0));
@@ -366,6 +367,7 @@ private slots:
         if (terminee) {
             for (Serie &s : etat().epreuves[0].series)
                 s.SerieTerminee = true;
+            feuille->actualiserEtatEpreuves();
             feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
             QVERIFY(etat().epreuves[0].EpreuveTerminee);
             etat().serieCourante = 1;

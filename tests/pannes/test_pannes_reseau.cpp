@@ -75,6 +75,7 @@ private slots:
             ev.Pylones = k + 1;
             ev.TotalPts = 10 + 5 * (k + 1);
         }
+        feuille->actualiserEtatEpreuves();
         feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
         arbre()->expandAll();
         QAbstractItemModel *m = arbre()->model();

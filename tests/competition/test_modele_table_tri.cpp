@@ -1,6 +1,6 @@
 #include "commun/attente_test.h"
 #include "commun/environnement_test.h"
-#include "competition/model_table_tri.h"
+#include "competition/modele_table_tri.h"
 #include "competition/preparation.h"
 #include "data/etat.h"
 
@@ -65,7 +65,7 @@ public:
 class Banc {
 public:
     QVector<Participant> liste;
-    ModelTableTri modele;
+    ModeleTableTri modele;
     QAbstractItemModelTester testeur;
     QSignalSpy deplacements;
 
@@ -73,7 +73,7 @@ public:
         : liste(std::move(depart)),
           modele(liste, couleursSeriesParDefaut()),
           testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest),
-          deplacements(&modele, &ModelTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal)
+          deplacements(&modele, &ModeleTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal)
     {
     }
 
@@ -103,7 +103,7 @@ public:
     }
 };
 
-class TestModelTableTri : public QObject {
+class TestModeleTableTri : public QObject {
     Q_OBJECT
 private slots:
     void dimensionsEtEntetes()
@@ -217,7 +217,7 @@ private slots:
         }
         Banc b{listePreparee(douze)};
         const auto fondRouge = [&](int ligne) {
-            return b.modele.index(ligne, ModelTableTri::ColPosition).data(Qt::BackgroundRole).value<QBrush>().color()
+            return b.modele.index(ligne, ModeleTableTri::ColPosition).data(Qt::BackgroundRole).value<QBrush>().color()
                    == QColor(255, 0, 0);
         };
         for (int ligne = 0; ligne < 12; ++ligne)
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(reinitialisations.size(), 1);
         for (int ligne = 0; ligne < 12; ++ligne) {
             QVERIFY(!fondRouge(ligne));
-            QCOMPARE(b.modele.index(ligne, ModelTableTri::ColSerie).data().toInt(), ligne < 10 ? 1 : 2);
+            QCOMPARE(b.modele.index(ligne, ModeleTableTri::ColSerie).data().toInt(), ligne < 10 ? 1 : 2);
         }
     }
 
@@ -241,7 +241,7 @@ private slots:
         b.modele.listeRemplacee();
         QCOMPARE(reinitialisations.size(), 1);
         QCOMPARE(b.modele.rowCount(), 9);
-        QCOMPARE(b.modele.index(7, ModelTableTri::ColNom).data().toString(), QStringLiteral("H"));
+        QCOMPARE(b.modele.index(7, ModeleTableTri::ColNom).data().toString(), QStringLiteral("H"));
         b.liste.clear();
         b.modele.listeRemplacee();
         QCOMPARE(b.modele.rowCount(), 1);
@@ -259,8 +259,8 @@ private slots:
         QVERIFY(!(b.modele.flags(b.modele.index(8, 0)) & Qt::ItemIsDropEnabled));
         QVERIFY(b.modele.flags(QModelIndex()) & Qt::ItemIsDropEnabled);
         QCOMPARE(b.modele.supportedDropActions(), Qt::CopyAction | Qt::MoveAction);
-        QVERIFY(!b.modele.setData(b.modele.index(0, ModelTableTri::ColNom), QStringLiteral("X")));
-        QVERIFY(!b.modele.setItemData(b.modele.index(0, ModelTableTri::ColNom),
+        QVERIFY(!b.modele.setData(b.modele.index(0, ModeleTableTri::ColNom), QStringLiteral("X")));
+        QVERIFY(!b.modele.setItemData(b.modele.index(0, ModeleTableTri::ColNom),
                                       {{Qt::DisplayRole, QStringLiteral("X")}}));
         QCOMPARE(b.liste, avant);
     }
@@ -307,7 +307,7 @@ private slots:
         arrive.Serie = deplace.Serie;
         arrive.Position = deplace.Position;
         QCOMPARE(arrive, deplace);
-        QCOMPARE(b.modele.index(ligneDeplacee, ModelTableTri::ColOrvik).data().toInt(), deplace.Orvik);
+        QCOMPARE(b.modele.index(ligneDeplacee, ModeleTableTri::ColOrvik).data().toInt(), deplace.Orvik);
         QVERIFY(!b.modele.index(8, 0).data().isValid());
     }
 
@@ -331,7 +331,7 @@ private slots:
         QVERIFY(b.glisser(10, 5));
         QCOMPARE(b.liste.at(5).Serie, 1);
         QCOMPARE(b.liste.at(10).Position, 11);
-        QCOMPARE(b.modele.index(10, ModelTableTri::ColPosition).data(Qt::BackgroundRole).value<QBrush>().color(),
+        QCOMPARE(b.modele.index(10, ModeleTableTri::ColPosition).data(Qt::BackgroundRole).value<QBrush>().color(),
                  QColor(255, 0, 0));
     }
 
@@ -441,7 +441,7 @@ private slots:
         vue.resize(800, 600);
         vue.show();
         QVERIFY(QTest::qWaitForWindowExposed(&vue, attenteMaxMs));
-        QObject::connect(&b.modele, &ModelTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal,
+        QObject::connect(&b.modele, &ModeleTableTri::mainTabEpreuvesPreparationDataIsDropedTableViewSignal,
                          &vue, [&vue, &b](int ligne) { vue.setCurrentIndex(b.modele.index(ligne, 0)); });
 
         vue.selectRow(source);
@@ -472,9 +472,9 @@ int main(int argc, char **argv)
     EnvironnementTest environnement;
     QApplication application(argc, argv);
     Q_INIT_RESOURCE(icones);
-    TestModelTableTri test;
+    TestModeleTableTri test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "test_model_table_tri.moc"
+#include "test_modele_table_tri.moc"

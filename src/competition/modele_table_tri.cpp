@@ -1,4 +1,4 @@
-#include "model_table_tri.h"
+#include "modele_table_tri.h"
 #include "data/icones.h"
 
 #include "data/etat_competition.h"
@@ -21,7 +21,7 @@ void renumeroterPositions(QVector<Participant> &liste)
 }
 }  // namespace
 
-ModelTableTri::ModelTableTri(QVector<Participant> &liste, const QStringList &couleursSeries,
+ModeleTableTri::ModeleTableTri(QVector<Participant> &liste, const QStringList &couleursSeries,
                              QObject *parent)
     : QAbstractTableModel(parent),
       iconeActif_(icone(QStringLiteral("actif"))),
@@ -31,7 +31,7 @@ ModelTableTri::ModelTableTri(QVector<Participant> &liste, const QStringList &cou
 {
 }
 
-void ModelTableTri::listeRemplacee()
+void ModeleTableTri::listeRemplacee()
 {
     // The content is already replaced; a reset is all a view needs to re-read it.
     beginResetModel();
@@ -39,18 +39,18 @@ void ModelTableTri::listeRemplacee()
     endResetModel();
 }
 
-int ModelTableTri::rowCount(const QModelIndex &parent) const
+int ModeleTableTri::rowCount(const QModelIndex &parent) const
 {
     // The extra empty row is where a competitor is dropped to go after the last one.
     return parent.isValid() ? 0 : liste_.size() + 1;
 }
 
-int ModelTableTri::columnCount(const QModelIndex &parent) const
+int ModeleTableTri::columnCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(NombreColonnes);
 }
 
-QVariant ModelTableTri::data(const QModelIndex &index, int role) const
+QVariant ModeleTableTri::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= liste_.size() || index.column() >= NombreColonnes)
         return {};
@@ -95,7 +95,7 @@ QVariant ModelTableTri::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QVariant ModelTableTri::headerData(int section, Qt::Orientation orientation, int role) const
+QVariant ModeleTableTri::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
@@ -111,13 +111,13 @@ QVariant ModelTableTri::headerData(int section, Qt::Orientation orientation, int
     return {};
 }
 
-bool ModelTableTri::setItemData(const QModelIndex &, const QMap<int, QVariant> &)
+bool ModeleTableTri::setItemData(const QModelIndex &, const QMap<int, QVariant> &)
 {
     // The dropped cells are only a copy; removeRows moves the record itself.
     return false;
 }
 
-bool ModelTableTri::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
+bool ModeleTableTri::dropMimeData(const QMimeData *data, Qt::DropAction action, int row,
                                  int /*column*/, const QModelIndex &parent)
 {
     // Only a move has a source row to fill the placeholder; a copy would leave an empty
@@ -135,12 +135,12 @@ bool ModelTableTri::dropMimeData(const QMimeData *data, Qt::DropAction action, i
     return decode && reserveInseree_;
 }
 
-Qt::DropActions ModelTableTri::supportedDropActions() const
+Qt::DropActions ModeleTableTri::supportedDropActions() const
 {
     return Qt::CopyAction | Qt::MoveAction;
 }
 
-bool ModelTableTri::insertRows(int row, int count, const QModelIndex &parent)
+bool ModeleTableTri::insertRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || count < 1 || row < 0 || row > liste_.size()) {
         reserveInseree_ = false;
@@ -155,7 +155,7 @@ bool ModelTableTri::insertRows(int row, int count, const QModelIndex &parent)
     return true;
 }
 
-bool ModelTableTri::removeRows(int row, int count, const QModelIndex &parent)
+bool ModeleTableTri::removeRows(int row, int count, const QModelIndex &parent)
 {
     // Rows are only ever removed as the second half of a move; nothing else deletes a
     // competitor from here.
@@ -197,7 +197,7 @@ bool ModelTableTri::removeRows(int row, int count, const QModelIndex &parent)
     return true;
 }
 
-Qt::ItemFlags ModelTableTri::flags(const QModelIndex &index) const
+Qt::ItemFlags ModeleTableTri::flags(const QModelIndex &index) const
 {
     if (!index.isValid())
         return Qt::ItemIsDropEnabled;

@@ -12,14 +12,14 @@
 #include <QIcon>
 #include <QStringList>
 
-class ModelTableTri : public QAbstractTableModel {
+class ModeleTableTri : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Colonne {
         ColSerie, ColPosition, ColEtatDeVol, ColNom, ColPrenom, ColOrvik, ColClub, NombreColonnes
     };
 
-    ModelTableTri(QVector<Participant> &liste, const QStringList &couleursSeries,
+    ModeleTableTri(QVector<Participant> &liste, const QStringList &couleursSeries,
                   QObject *parent = nullptr);
 
     // The list was replaced (fill, cut and sort, generation): views start again from it.

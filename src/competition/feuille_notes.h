@@ -1,0 +1,56 @@
+#pragma once
+// The marks' part of the main window: the marks table of event 1 (static judging) and of the
+// flight events 2 to 5, their judges' buttons and the simulated judges.
+#include "app/partie_feuille.h"
+#include "competition/feuille_competition.h"
+
+#include <QObject>
+
+namespace Ui {
+class feuillemain;
+}
+class QModelIndex;
+class QToolButton;
+class QWidget;
+struct Serie;
+
+class FeuilleNotes : public QObject, public PartieFeuille {
+    Q_OBJECT
+public:
+    FeuilleNotes(Ui::feuillemain &ui, QWidget *fenetre);
+
+    ServicesCoupe services;
+
+    // Event 1 (feuille_statique.cpp).
+    void afficherNotesStatique();
+    void modifierNoteStatique(const QModelIndex &index);
+    void cliquerNoteStatique(const QModelIndex &index);
+    void celluleStatiqueSuivante();
+    // The judges that have a series of event 1 can be clicked.
+    void activerJugesStatique();
+    void cliquerJugeStatique(QToolButton *bouton);
+    void terminerSerieStatique();
+    void effacerSerieStatique();
+
+    // Events 2 to 5 (feuille_vol.cpp).
+    void afficherNotesVol(int epreuve);
+    void modifierNoteVol(int epreuve, const QModelIndex &index);
+    void cliquerNoteVol(int epreuve, const QModelIndex &index);
+    void celluleVolSuivante();
+    void cliquerJugeVol(QToolButton *bouton);
+    void simulerJugeVol();
+    void relacherJugesVol();
+
+signals:
+    void arbreAAfficher();
+    void serieAOuvrir(int epreuve, int serie);
+    // A series finished or reset by hand: tree rebuilt, series shown again, cup saved.
+    void serieARouvrir(int epreuve, int serie);
+
+private:
+    // Series `serieCourante` of event 1, or nullptr.
+    Serie *serieStatique();
+
+    Ui::feuillemain &ui;
+    QWidget *fenetre;
+};

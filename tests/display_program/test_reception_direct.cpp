@@ -7,6 +7,7 @@
 #include "display_program/reception_trames.h"
 #include "network/trames_udp.h"
 #include "programme_direct_test.h"
+#include "trames_abimees_test.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,20 @@ QByteArray trameCoupe()
     }
     return TramesUdp::trameCoupe(QStringLiteral("Ailleurs"), lignes).toUtf8();
 }
+
+QByteArray trameEpreuve1()
+{
+    EtatCompetition e = coupe();
+    e.epreuves[0].series = e.epreuves[2].series;
+    e.epreuveCourante = 0;
+    e.serieCourante = 0;
+    TramesUdp::Entree x;
+    x.competition = &e;
+    x.jugesCoches[0] = x.jugesCoches[3] = true;
+    return TramesUdp::seconde(x, {}, {}).trame.toUtf8();
+}
+
+QVector<TrameAbimee> abimees() { return tramesAbimees(trameVol(coupe()), trameEpreuve1(), trameCoupe()); }
 
 }  // namespace
 
@@ -147,6 +162,54 @@ private slots:
             QVERIFY(fenetre.grab().save(
                 QStringLiteral("%1/fenetre_coupe_%2x%3.png").arg(dossierArtefacts()).arg(taille.width()).arg(taille.height())));
         }
+    }
+
+    // Malformed datagrams from the program's own address, after a good frame: the window draws
+    // the same texts, and the state is the same, received at the same time.
+    void trameAbimeeNeChangeRienALaFenetre()
+    {
+        ReceptionTrames reception;
+        QVERIFY(reception.ecouter(QHostAddress(QStringLiteral("127.0.0.1")), 0, QHostAddress(QStringLiteral("127.0.0.1"))));
+        FenetreDirect fenetre;
+        connect(&reception, &ReceptionTrames::etatChange, &fenetre, [&] { fenetre.setEtat(reception.etat()); });
+        fenetre.resize(1920, 1080);
+        for (const QByteArray &bon : {trameCoupe(), trameVol(coupe())}) {
+            const quint64 deja = reception.acceptees();
+            QVERIFY(envoyer(QStringLiteral("127.0.0.1"), bon, reception.port()));
+            QTRY_COMPARE_WITH_TIMEOUT(reception.acceptees(), deja + 1, attenteMaxMs);
+            fenetre.grab();
+            const QStringList avant = fenetre.textes();
+            const QByteArray etat = reception.etat().json();
+            const qint64 recu = reception.etat().recuMs();
+            const QVector<TrameAbimee> trames = abimees();
+            for (const TrameAbimee &t : trames)
+                QVERIFY(envoyer(QStringLiteral("127.0.0.1"), t.octets, reception.port()));
+            QTRY_COMPARE_WITH_TIMEOUT(reception.acceptees(), deja + 1 + quint64(trames.size()), attenteMaxMs);
+            QCOMPARE(reception.etat().json(), etat);
+            QCOMPARE(reception.etat().recuMs(), recu);
+            fenetre.grab();
+            QCOMPARE(fenetre.textes(), avant);
+        }
+    }
+
+    // The same through the executable: the page's state stays, and its data age keeps growing.
+    void trameAbimeeNeChangeRienALaPage()
+    {
+        Programme programme(QStringLiteral(CHEMIN_DISPLAY));
+        QVERIFY(programme.demarrer({QStringLiteral("--sans-fenetre")}));
+        QNetworkAccessManager reseau;
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trameVol(coupe()), programme.portTrames));
+        auto lireEtat = [&] { return QJsonDocument::fromJson(lireHttp(reseau, programme.url(QStringLiteral("/etat.json")))).object(); };
+        QJsonObject avant;
+        QTRY_VERIFY_WITH_TIMEOUT((avant = lireEtat()).value(QStringLiteral("acceptees")).toInt() == 1, attenteMaxMs);
+        const QVector<TrameAbimee> trames = abimees();
+        for (const TrameAbimee &t : trames)
+            QVERIFY(envoyer(QStringLiteral("127.0.0.1"), t.octets, programme.portTrames));
+        QJsonObject apres;
+        QTRY_VERIFY_WITH_TIMEOUT((apres = lireEtat()).value(QStringLiteral("acceptees")).toInt() == 1 + trames.size(),
+                                 attenteMaxMs);
+        QCOMPARE(apres.value(QStringLiteral("etat")).toObject(), avant.value(QStringLiteral("etat")).toObject());
+        QVERIFY(apres.value(QStringLiteral("ageMs")).toDouble() >= avant.value(QStringLiteral("ageMs")).toDouble());
     }
 
     // The executable itself: frames in over UDP, the state out over HTTP.

@@ -23,8 +23,8 @@ inline QStringList champs(const QByteArray &trame)
 inline QByteArray trame(const QStringList &c) { return (c.join(QLatin1Char(';')) + QLatin1Char(';')).toUtf8(); }
 }  // namespace TramesAbimeesTest
 
-// `vol`: a flight datagram whose current series is the second of at least three, of at least two
-// competitors each; `epreuve1`: an event-1 datagram carrying judge 1's list; `coupe`: a cup frame
+// `vol`: a flight datagram whose current series is not the first, of at least three series of two
+// competitors or more; `epreuve1`: an event-1 datagram carrying judge 1's list; `coupe`: a cup frame
 // of at least two rows.
 inline QVector<TrameAbimee> tramesAbimees(const QByteArray &vol, const QByteArray &epreuve1, const QByteArray &coupe)
 {

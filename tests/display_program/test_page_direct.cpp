@@ -115,6 +115,22 @@ private slots:
         QCOMPARE(page("return String(document.querySelectorAll('main img, main script').length);"), QStringLiteral("0"));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_serie_390x844.png")));
 
+        // Markup planted in the page, as a careless innerHTML would plant it: the picture fails to
+        // load (its error is seen by a listener the test adds), yet its inline handler never
+        // runs, and the browser reports the policy it broke.
+        navigateur.executer(QStringLiteral(
+            "window.violations = [];"
+            "document.addEventListener('securitypolicyviolation', e => window.violations.push(e.effectiveDirective));"
+            "const boite = document.createElement('div');"
+            "boite.innerHTML = '<img id=\"piege\" src=\"absente.png\" onerror=\"window.pirate=3\">';"
+            "boite.firstChild.addEventListener('error', () => { window.erreurVue = true; });"
+            "document.getElementById('titre').appendChild(boite);"));
+        QTRY_COMPARE_WITH_TIMEOUT(page("return String(window.erreurVue);"), QStringLiteral("true"), attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page("return window.violations.join(',');").contains(QStringLiteral("script-src")),
+                                 attenteMaxMs);
+        QCOMPARE(page("return String(window.pirate);"), QStringLiteral("undefined"));
+        navigateur.executer(QStringLiteral("document.getElementById('piege').parentNode.remove();"));
+
         // A new frame: the page follows it by itself, without a reload (the mark set in the page
         // survives).
         navigateur.executer(QStringLiteral("window.marque = 7;"));

@@ -238,8 +238,14 @@ private slots:
         const QByteArray page = lireHttp(reseau, programme.url(QStringLiteral("/")), &statut);
         QCOMPARE(statut, 200);
         QVERIFY(page.contains("La coupe en direct"));
-        QVERIFY(page.contains("EventSource"));
-        QVERIFY(!page.contains("http://") && !page.contains("https://") && !page.contains("src="));
+        QVERIFY(!page.contains("http://") && !page.contains("https://"));
+        // Its one outside file is its own script, served beside it; no script is written inline.
+        QCOMPARE(page.count("src="), 1);
+        QVERIFY(page.contains("<script src=\"page_direct.js\"></script>"));
+        QVERIFY(!page.contains("<script>"));
+        const QByteArray script = lireHttp(reseau, programme.url(QStringLiteral("/page_direct.js")), &statut);
+        QCOMPARE(statut, 200);
+        QVERIFY(script.contains("new EventSource(\"evenements\")"));
 
         // No write path.
         QNetworkRequest demande(programme.url(QStringLiteral("/etat.json")));

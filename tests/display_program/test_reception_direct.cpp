@@ -4,6 +4,7 @@
 #include "commun/attente_test.h"
 #include "commun/environnement_test.h"
 #include "display_program/fenetre_direct.h"
+#include "display_program/lecteur_trames.h"
 #include "display_program/reception_trames.h"
 #include "network/trames_udp.h"
 #include "programme_direct_test.h"
@@ -88,6 +89,58 @@ QByteArray trameEpreuve1()
     return TramesUdp::seconde(x, {}, {}).trame.toUtf8();
 }
 
+const QString nomLong = QStringLiteral("de La Rochefoucauld-Montbazon");
+const QString prenomLong = QStringLiteral("Marie-Amélie");
+const QString lieuLong = QStringLiteral("Pré-aux-Ormeaux-lès-Saint-Oriel");
+
+// The cup with its longest texts: a venue and a competitor's name as long as real ones get.
+EtatCompetition coupeLongue(int epreuve)
+{
+    EtatCompetition e = coupe();
+    e.epreuves[epreuve].series = e.epreuves[2].series;
+    Evaluation &ev = e.epreuves[epreuve].series[2].evaluations[1];
+    ev.Nom = nomLong;
+    ev.Prenom = prenomLong;
+    ev.Club = QStringLiteral("Aéromodélisme de la vallée du Haut-Lignon");
+    e.epreuveCourante = epreuve;
+    e.lieuCourse = lieuLong;
+    return e;
+}
+
+EtatDirect etatDe(const QByteArray &trame)
+{
+    EtatDirect etat;
+    const LecteurTrames::Datagramme d = LecteurTrames::lire(trame);
+    etat.appliquer(d, 1);
+    return etat;
+}
+
+QByteArray trameCoupeLongue()
+{
+    QVector<ClassementGeneral> lignes;
+    for (int i = 0; i < 12; ++i) {
+        ClassementGeneral c;
+        c.Orvik = 20 + i;
+        c.TotalPts = 600 - 17 * i;
+        c.Classement = QString::number(i + 1);
+        c.Nom = i == 0 ? nomLong : QStringLiteral("Pilote%1").arg(i);
+        c.Prenom = i == 0 ? prenomLong : QStringLiteral("Ana");
+        lignes << c;
+    }
+    return TramesUdp::trameCoupe(lieuLong, lignes).toUtf8();
+}
+
+QByteArray trameEpreuve1Longue()
+{
+    EtatCompetition e = coupeLongue(0);
+    e.serieCourante = 2;
+    TramesUdp::Entree x;
+    x.competition = &e;
+    x.ecoule = QStringLiteral("00:00");
+    x.restant = QStringLiteral("00:00");
+    return TramesUdp::seconde(x, {}, {}).trame.toUtf8();
+}
+
 QVector<TrameAbimee> abimees() { return tramesAbimees(trameVol(coupe()), trameEpreuve1(), trameCoupe()); }
 
 }  // namespace
@@ -162,6 +215,63 @@ private slots:
             QVERIFY(fenetre.grab().save(
                 QStringLiteral("%1/fenetre_coupe_%2x%3.png").arg(dossierArtefacts()).arg(taille.width()).arg(taille.height())));
         }
+    }
+
+    // On the screens the display program is shown on: the whole title, the long name whole, the
+    // competitor's number beside the points; on the ground (event 1) no chronometer and no
+    // flight states, each series with its judge. Grabs kept for a look.
+    void grandEcran_data()
+    {
+        QTest::addColumn<QSize>("taille");
+        for (const QSize &t : {QSize(1920, 1080), QSize(1366, 768), QSize(1280, 720)})
+            QTest::addRow("%dx%d", t.width(), t.height()) << t;
+    }
+    void grandEcran()
+    {
+        QFETCH(QSize, taille);
+        FenetreDirect fenetre;
+        fenetre.setAdressePage(QStringLiteral("http://192.168.1.20:8080/"));
+        fenetre.resize(taille);
+        const QString suffixe = QStringLiteral("%1x%2.png").arg(taille.width()).arg(taille.height());
+        const QString nomComplet = nomLong + QLatin1Char(' ') + prenomLong;
+
+        const EtatCompetition vol = coupeLongue(2);
+        fenetre.setEtat(etatDe(trameVol(vol)));
+        QImage image = fenetre.grab().toImage();
+        QStringList textes = fenetre.textes();
+        QVERIFY2(textes.contains(QStringLiteral("Épreuve 3 — Pylônes")), qPrintable(textes.join(QLatin1Char('|'))));
+        QVERIFY2(textes.contains(nomComplet), qPrintable(textes.join(QLatin1Char('|'))));
+        QVERIFY(textes.contains(QStringLiteral("03:37")));
+        QVERIFY(textes.contains(QStringLiteral("Série 4 — à voler")));
+        // Each competitor's number comes right before his points.
+        for (const Evaluation &ev : vol.epreuves[2].series[2].evaluations) {
+            const int i = int(textes.indexOf(QStringLiteral("n° %1").arg(ev.Orvik)));
+            QVERIFY2(i >= 0 && i + 1 < textes.size() && textes.at(i + 1) == QString::number(ev.TotalPts), qPrintable(ev.Nom));
+        }
+        QVERIFY(image.save(QStringLiteral("%1/fenetre_vol_%2").arg(dossierArtefacts(), suffixe)));
+
+        fenetre.setEtat(etatDe(trameEpreuve1Longue()));
+        image = fenetre.grab().toImage();
+        textes = fenetre.textes();
+        QVERIFY2(textes.contains(QStringLiteral("Épreuve 1 — Statique")), qPrintable(textes.join(QLatin1Char('|'))));
+        QVERIFY(textes.contains(nomComplet));
+        QVERIFY(textes.contains(QStringLiteral("Série 3 — juge 3")));
+        QVERIFY(textes.contains(QStringLiteral("n° 18")));
+        for (const QString &t : textes) {
+            QVERIFY2(!t.contains(QStringLiteral("volée")) && !t.contains(QStringLiteral("à voler"))
+                         && !t.contains(QStringLiteral("en cours")), qPrintable(t));
+            QVERIFY2(!t.contains(QLatin1Char(':')) || t.startsWith(QLatin1String("http")), qPrintable(t));
+        }
+        QVERIFY(image.save(QStringLiteral("%1/fenetre_statique_%2").arg(dossierArtefacts(), suffixe)));
+
+        fenetre.setEtat(etatDe(trameCoupeLongue()));
+        image = fenetre.grab().toImage();
+        textes = fenetre.textes();
+        QVERIFY2(textes.contains(QStringLiteral("Classement général — ") + lieuLong), qPrintable(textes.join(QLatin1Char('|'))));
+        QVERIFY(textes.contains(nomComplet));
+        QVERIFY(image.save(QStringLiteral("%1/fenetre_classement_%2").arg(dossierArtefacts(), suffixe)));
+        for (const QString &t : textes)
+            QVERIFY2(!t.endsWith(QChar(0x2026)), qPrintable(t));
     }
 
     // Malformed datagrams from the program's own address, after a good frame: the window draws

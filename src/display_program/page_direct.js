@@ -18,6 +18,9 @@ const details = {
 let recuA = 0;         // Date.now() minus the data's age when it arrived
 let dernier = -1;
 
+// Event 1, the static judging, is judged on the ground.
+function sol(s) { return s.epreuve === 1; }
+
 function pilote(c) {
   const td = el("td");
   td.appendChild(el("div", c.nom + " " + c.prenom));
@@ -29,7 +32,11 @@ function afficherSerie(s) {
   const courante = s.series.find(x => x.numero === s.serieCourante + 1);
   $("vueSerie").hidden = !courante;
   if (!courante) return;
-  $("titreSerie").textContent = "Épreuve " + s.epreuve + " — " + s.nomEpreuve + " — série " + courante.numero;
+  $("titreSerie").textContent = "Épreuve " + s.epreuve + " — " + s.nomEpreuve + " — série " + courante.numero
+                                + (sol(s) ? " — juge " + courante.numero : "");
+  // The static judging runs against no clock: no chronometer, no flight state.
+  $("chrono").hidden = sol(s);
+  $("etatChrono").hidden = sol(s);
   $("ecoule").textContent = s.ecoule;
   $("restant").textContent = s.restant;
   let etat = "";
@@ -38,14 +45,16 @@ function afficherSerie(s) {
   $("etatChrono").textContent = etat;
   const detail = details[s.epreuve];
   $("colDetail").textContent = detail ? detail[0] : "";
+  $("colDetail").hidden = !detail;
   const corps = $("lignesSerie");
   vider(corps);
   courante.competiteurs.forEach((c, i) => {
     const tr = el("tr", null, c.vol ? "" : "sol");
     tr.appendChild(el("td", i + 1));
     tr.appendChild(pilote(c));
+    tr.appendChild(el("td", c.orvik, "n numero"));
     tr.appendChild(el("td", c.pts, "n"));
-    tr.appendChild(el("td", detail ? detail[1](c) : "", "n"));
+    if (detail) tr.appendChild(el("td", detail[1](c), "n"));
     corps.appendChild(tr);
   });
 }
@@ -59,8 +68,10 @@ function afficherSeries(s) {
     const bloc = el("div", null, "serie");
     const h = el("h3", "Série " + serie.numero);
     const encours = serie.numero === s.serieCourante + 1;
-    h.appendChild(el("span", serie.terminee ? "volée" : encours ? "en cours" : "à voler",
-                     "badge" + (serie.terminee ? " vole" : encours ? " encours" : "")));
+    // On the ground each series has its judge; in the air it is flown, flying or to fly.
+    if (sol(s)) h.appendChild(el("span", "juge " + serie.numero, "badge" + (encours ? " encours" : "")));
+    else h.appendChild(el("span", serie.terminee ? "volée" : encours ? "en cours" : "à voler",
+                          "badge" + (serie.terminee ? " vole" : encours ? " encours" : "")));
     bloc.appendChild(h);
     const ol = el("ol", null, "liste");
     for (const c of serie.competiteurs) ol.appendChild(el("li", c.nom + " " + c.prenom + " (" + c.orvik + ")"));

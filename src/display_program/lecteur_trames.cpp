@@ -238,15 +238,11 @@ QString lireEntier(const QByteArray &octets, Datagramme &d)
     }
 
     // A queued answer to a tablet comes glued to the series tag ("NOTATIONS_ACQ_3<SERIES>").
-    static const QRegularExpression reponse(QStringLiteral("^NOTATIONS_ACQ_([0-9]{1,2})<SERIES>$"));
-    const QRegularExpressionMatch m = reponse.match(champs.first());
-    const bool acquittement = m.hasMatch();
-    if (acquittement) {
-        const int juge = m.captured(1).toInt();
-        if (juge < 1 || juge > nombreJuges)
-            return QStringLiteral("réponse au juge %1").arg(juge);
+    // The number is the series whose marks arrived, counted from 1 (any series of event 1).
+    static const QRegularExpression reponse(QStringLiteral("^NOTATIONS_ACQ_([1-9][0-9]{0,8})<SERIES>$"));
+    const bool acquittement = reponse.match(champs.first()).hasMatch();
+    if (acquittement)
         champs[0] = QStringLiteral("<SERIES>");
-    }
     Champs c(champs);
     QVector<ListeJuge> listes;
     bool epreuve1 = acquittement;

@@ -210,6 +210,7 @@ private slots:
         QTest::addColumn<QStringList>("reponses");
         QTest::addRow("listes des juges") << QStringList{};
         QTest::addRow("réponse collée à la trame des séries") << QStringList{QStringLiteral("NOTATIONS_ACQ_3")};
+        QTest::addRow("réponse à la série 12") << QStringList{QStringLiteral("NOTATIONS_ACQ_12")};
     }
     void allerRetourEpreuve1()
     {
@@ -218,7 +219,7 @@ private slots:
         e.epreuveCourante = 0;
         e.serieCourante = 1;
         const QByteArray octets = datagramme(e, false, 0, reponses);
-        QVERIFY(octets.startsWith(reponses.isEmpty() ? "<EPREUVE1>;<1>;" : "NOTATIONS_ACQ_3<SERIES>;"));
+        QVERIFY(octets.startsWith(reponses.isEmpty() ? QByteArray("<EPREUVE1>;<1>;") : reponses.first().toUtf8() + "<SERIES>;"));
         const Datagramme d = lire(octets);
         QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
         QVERIFY(!d.epreuve.presente);

@@ -78,9 +78,13 @@ inline QVector<TrameAbimee> tramesAbimees(const QByteArray &vol, const QByteArra
         c[c.indexOf(QStringLiteral("</1>"))] = QStringLiteral("</11>");
     });
     changer(QStringLiteral("épreuve 1 : liste sans prénom"), epreuve1, [](QStringList &c, int) { c.removeAt(4); });
-    changer(QStringLiteral("épreuve 1 : réponse à un juge inconnu"), epreuve1, [](QStringList &c, int s) {
+    changer(QStringLiteral("épreuve 1 : réponse sans numéro"), epreuve1, [](QStringList &c, int s) {
         c = c.mid(s);
-        c[0] = QStringLiteral("NOTATIONS_ACQ_99<SERIES>");
+        c[0] = QStringLiteral("NOTATIONS_ACQ_<SERIES>");
+    });
+    changer(QStringLiteral("épreuve 1 : réponse séparée des séries"), epreuve1, [](QStringList &c, int s) {
+        c = c.mid(s);
+        c.prepend(QStringLiteral("NOTATIONS_ACQ_2"));
     });
     // The lists of event 1 before the series of event 3, every series block saying event 3.
     changer(QStringLiteral("épreuve 1 : suivie des séries d'une épreuve de vol"), epreuve1, [](QStringList &c, int s) {

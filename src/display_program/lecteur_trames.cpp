@@ -118,8 +118,8 @@ bool lireVol(Champs &c, TrameEpreuve &t)
     c.etiquette(QStringLiteral("<EPREUVE>"));
     c.nombre(&t.epreuve, 1, nombreEpreuves - 1) && c.nombre(&t.serie, 1) && c.nombre(&t.chronoEnPause, 0, 2)
         && c.drapeau(&t.start) && c.texte(&t.ecoule) && c.texte(&t.restant);
-    // A record starts with a name: the closing tag is the one field a name cannot stand for
-    // here, since the series frame must follow it.
+    // A record starts with a name: a name that reads "</EPREUVE>" ends the records early, what
+    // follows then does not read and the datagram is refused, never misread.
     while (c.faute().isEmpty() && !c.voit(QStringLiteral("</EPREUVE>"))) {
         CompetiteurVol v;
         if (c.texte(&v.nom) && c.texte(&v.prenom) && c.nombre(&v.orvik, 0) && c.nombre(&v.totalPts)

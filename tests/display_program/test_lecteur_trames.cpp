@@ -343,6 +343,43 @@ private slots:
         verifierCoupe(d.coupe, e);
     }
 
+    // Fields are read by their place, not by their look: a name that reads as a tag is a name,
+    // but where a name could end the flight frame's records the datagram is refused, not misread.
+    void nomQuiSeLitCommeUneBalise_data()
+    {
+        QTest::addColumn<int>("epreuve");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("lu");
+        QTest::addRow("</SERIES> en épreuve 1") << 0 << "</SERIES>" << true;
+        QTest::addRow("</1> en épreuve 1") << 0 << "</1>" << true;
+        QTest::addRow("</EPREUVE1> en épreuve 1") << 0 << "</EPREUVE1>" << true;
+        QTest::addRow("</COUPE> au classement") << -1 << "</COUPE>" << true;
+        QTest::addRow("</EPREUVE> en vol") << 2 << "</EPREUVE>" << false;
+    }
+    void nomQuiSeLitCommeUneBalise()
+    {
+        QFETCH(int, epreuve);
+        QFETCH(QString, nom);
+        QFETCH(bool, lu);
+        EtatCompetition e = coupe(4, 3);
+        e.epreuveCourante = epreuve;
+        e.serieCourante = epreuve < 0 ? -1 : 1;
+        if (epreuve < 0) {
+            classer(e);
+            e.classementGeneral[2].Nom = nom;
+        } else {
+            e.epreuves[epreuve].series[1].evaluations[0].Nom = nom;
+        }
+        const Datagramme d = lire(datagramme(e, true));
+        QCOMPARE(d.utile(), lu);
+        if (!lu)
+            return;
+        if (epreuve < 0)
+            verifierCoupe(d.coupe, e);
+        else
+            verifierSeries(d.series, e);
+    }
+
     // A datagram that does not read whole gives nothing, and the state shown stays the last good
     // one: the same JSON, received at the same time, from a flight state or a cup state alike.
     void trameAbimeeNeChangeRien_data()

@@ -14,6 +14,61 @@ QString booleen(bool valeur) { return valeur ? QStringLiteral("1") : QStringLite
 
 int entier(const QString &texte) { return texte.trimmed().toInt(nullptr, 10); }
 
+// A text holding the separator or a quote goes between quotes, its quotes doubled: what
+// spreadsheets write and read. Every other field is written as it is, as it always was.
+QString champCsv(const QString &texte)
+{
+    if (!texte.contains(QLatin1Char(';')) && !texte.contains(QLatin1Char('"')))
+        return texte;
+    return QLatin1Char('"') + QString(texte).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+// A field that opens with a quote and closes with one right before ";" or the line's end is
+// quoted; any other field, an old file's stray quote included, reads as it is up to the next ";".
+QStringList partsDeLigne(const QString &ligne)
+{
+    QStringList parts;
+    const int n = ligne.size();
+    int i = 0;
+    for (;;) {
+        bool cite = false;
+        if (i < n && ligne.at(i) == QLatin1Char('"')) {
+            QString valeur;
+            int j = i + 1;
+            while (j < n) {
+                if (ligne.at(j) == QLatin1Char('"')) {
+                    if (j + 1 < n && ligne.at(j + 1) == QLatin1Char('"')) {
+                        valeur += QLatin1Char('"');
+                        j += 2;
+                        continue;
+                    }
+                    cite = true;
+                    ++j;
+                    break;
+                }
+                valeur += ligne.at(j++);
+            }
+            // The "\r" of a CRLF end may follow the last field.
+            const bool finDeLigne = j == n || (j == n - 1 && ligne.at(j) == QLatin1Char('\r'));
+            cite = cite && (finDeLigne || ligne.at(j) == QLatin1Char(';'));
+            if (cite) {
+                parts << valeur;
+                i = finDeLigne ? n : j;
+            }
+        }
+        if (!cite) {
+            int fin = ligne.indexOf(QLatin1Char(';'), i);
+            if (fin < 0)
+                fin = n;
+            parts << ligne.mid(i, fin - i);
+            i = fin;
+        }
+        if (i >= n)
+            return parts;
+        ++i;  // the ";"
+    }
+}
+
 Participant participantDepuisParts(const QStringList &parts)
 {
     Participant p;
@@ -57,7 +112,7 @@ QByteArray csvParticipants(const QVector<Participant> &participants)
             p.AdresseMail, booleen(p.Freq24GHz), p.Frequence1, p.Frequence2, p.Frequence3,
             p.Moteur, QString::number(p.RepasCdes), booleen(p.RepasPaye)};
         for (const QString &champ : champs)
-            texte += champ + QLatin1Char(';');
+            texte += champCsv(champ) + QLatin1Char(';');
         texte += QLatin1Char('\n');
     }
     // The same code page on every platform: the local one of a Linux machine is UTF-8, which
@@ -107,7 +162,7 @@ QVector<Participant> participantsDepuisCsv(const QByteArray &octets)
         if (ligne.contains(QChar(0)))
             continue;
         // The "\r" of CRLF ends lands in the last column read, which is trimmed, or beyond.
-        const QStringList parts = ligne.split(QLatin1Char(';'));
+        const QStringList parts = partsDeLigne(ligne);
         if (parts.size() > 16)
             participants.append(participantDepuisParts(parts));
     }

@@ -1,6 +1,8 @@
 #pragma once
 // Participant lists exchanged with spreadsheets: semicolon-separated text, one header line,
-// 17 columns each followed by ";", no quoting.
+// 17 columns each followed by ";". A text holding ";" or a quote is quoted as spreadsheets do
+// (between quotes, a quote inside doubled); the reader takes quoted fields and, as it always
+// did, unquoted ones.
 #include "data/enregistrements.h"
 
 #include <QByteArray>

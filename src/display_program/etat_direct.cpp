@@ -8,15 +8,16 @@ using namespace LecteurTrames;
 
 bool EtatDirect::appliquer(const Datagramme &d, qint64 maintenantMs)
 {
+    // A datagram that did not read whole leaves the last good state as it was.
+    if (!d.utile())
+        return false;
     if (d.series.presente) {
         vue_ = Vue::Series;
         series_ = d.series;
         vol_ = d.epreuve;  // absent during the static event: no flight is running
-    } else if (d.coupe.presente) {
+    } else {
         vue_ = Vue::Coupe;
         coupe_ = d.coupe;
-    } else {
-        return false;
     }
     recuMs_ = maintenantMs;
     ++numero_;
@@ -62,7 +63,6 @@ QByteArray EtatDirect::json() const
             QJsonObject js;
             js[QStringLiteral("numero")] = serie.numero + 1;
             js[QStringLiteral("terminee")] = serie.terminee;
-            js[QStringLiteral("complete")] = serie.complete;
             QJsonArray competiteurs;
             for (const CompetiteurSerie &c : serie.competiteurs) {
                 QJsonObject jc;

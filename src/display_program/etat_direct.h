@@ -11,8 +11,8 @@ class EtatDirect {
 public:
     enum class Vue { Attente, Series, Coupe };
 
-    // Takes a datagram that was read; one that shows nothing changes nothing. Returns whether
-    // the state changed.
+    // Takes a datagram that was read; one that shows nothing, or did not read whole, changes
+    // nothing. Returns whether the state changed.
     bool appliquer(const LecteurTrames::Datagramme &d, qint64 maintenantMs);
 
     Vue vue() const { return vue_; }

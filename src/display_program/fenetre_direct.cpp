@@ -58,8 +58,23 @@ void FenetreDirect::setAdressePage(const QString &adresse)
 
 void FenetreDirect::texte(QPainter &p, const QRect &r, int drapeaux, const QString &t)
 {
-    p.drawText(r, drapeaux | Qt::TextSingleLine, p.fontMetrics().elidedText(t, Qt::ElideRight, r.width()));
-    textes_ << t;
+    const QString vu = p.fontMetrics().elidedText(t, Qt::ElideRight, r.width());
+    p.drawText(r, drapeaux | Qt::TextSingleLine, vu);
+    textes_ << vu;
+}
+
+void FenetreDirect::texteAjuste(QPainter &p, const QRect &r, int drapeaux, const QString &t, int pixels, bool gras)
+{
+    // A long name or title is drawn smaller before it is cut: down to two thirds of its size,
+    // still legible from the back of the room; only beyond that does it end in "…".
+    QFont f = police(pixels, gras);
+    for (int px = pixels; px > pixels * 2 / 3; --px) {
+        f.setPixelSize(qMax(8, px));
+        if (QFontMetrics(f).horizontalAdvance(t) <= r.width())
+            break;
+    }
+    p.setFont(f);
+    texte(p, r, drapeaux, t);
 }
 
 void FenetreDirect::paintEvent(QPaintEvent *)
@@ -72,15 +87,18 @@ void FenetreDirect::paintEvent(QPaintEvent *)
     const int marge = h / 40;
     const int bandeau = h / 9;
 
-    // Title band.
-    p.setPen(clair);
-    p.setFont(police(bandeau / 2, true));
+    // Title band: the title takes the whole width but for the chronometer, when one is shown.
     QString titre = QStringLiteral("Orvik's Cup — en direct");
-    if (etat_.vue() == EtatDirect::Vue::Series)
+    int chrono = 0;
+    if (etat_.vue() == EtatDirect::Vue::Series) {
         titre = QStringLiteral("Épreuve %1 — %2").arg(etat_.series().epreuve + 1).arg(EtatDirect::nomEpreuve(etat_.series().epreuve));
-    else if (etat_.vue() == EtatDirect::Vue::Coupe)
+        chrono = dessinerChrono(p, bandeau, marge);
+    } else if (etat_.vue() == EtatDirect::Vue::Coupe) {
         titre = QStringLiteral("Classement général") + (etat_.coupe().lieu.isEmpty() ? QString() : QStringLiteral(" — ") + etat_.coupe().lieu);
-    texte(p, QRect(marge, 0, width() * 2 / 3, bandeau), Qt::AlignVCenter | Qt::AlignLeft, titre);
+    }
+    p.setPen(clair);
+    texteAjuste(p, QRect(marge, 0, width() - 2 * marge - (chrono > 0 ? chrono + marge : 0), bandeau),
+                Qt::AlignVCenter | Qt::AlignLeft, titre, bandeau / 2, true);
 
     const QRect zone(marge, bandeau + marge, width() - 2 * marge, h - bandeau - 2 * marge);
     switch (etat_.vue()) {
@@ -105,6 +123,20 @@ void FenetreDirect::paintEvent(QPaintEvent *)
     }
 }
 
+int FenetreDirect::dessinerChrono(QPainter &p, int bandeau, int marge)
+{
+    // The static judging has no chronometer: nothing runs against time on the ground.
+    const TrameSeries &s = etat_.series();
+    if (s.epreuve == 0)
+        return 0;
+    const QString temps = s.restant.isEmpty() ? s.ecoule : s.restant;
+    p.setFont(police(height() / 10, true));
+    p.setPen(etat_.vol().presente && etat_.vol().chronoEnPause == 1 ? jaune : clair);
+    const int largeur = qMin(width() / 2, p.fontMetrics().horizontalAdvance(temps) + marge);
+    texte(p, QRect(width() - marge - largeur, 0, largeur, bandeau), Qt::AlignVCenter | Qt::AlignRight, temps);
+    return largeur;
+}
+
 void FenetreDirect::dessinerSeries(QPainter &p, const QRect &zone)
 {
     const TrameSeries &s = etat_.series();
@@ -112,12 +144,6 @@ void FenetreDirect::dessinerSeries(QPainter &p, const QRect &zone)
     const int gauche = zone.width() * 3 / 5;
     const QRect serie(zone.left(), zone.top(), gauche - zone.height() / 40, zone.height());
     const QRect autres(zone.left() + gauche, zone.top(), zone.width() - gauche, zone.height() - h / 5 - h / 15);
-
-    // Chronometer, big, in the top band's right part.
-    p.setFont(police(h / 10, true));
-    p.setPen(etat_.vol().presente && etat_.vol().chronoEnPause == 1 ? jaune : clair);
-    texte(p, QRect(width() / 2, 0, width() / 2 - zone.left(), h / 9), Qt::AlignVCenter | Qt::AlignRight,
-          s.restant.isEmpty() ? s.ecoule : s.restant);
 
     // The running series.
     p.fillRect(serie, carte);
@@ -130,9 +156,17 @@ void FenetreDirect::dessinerSeries(QPainter &p, const QRect &zone)
     p.setFont(police(ligne * 5 / 9, true));
     p.setPen(jaune);
     texte(p, QRect(serie.left() + ligne / 3, y, serie.width(), ligne), Qt::AlignVCenter | Qt::AlignLeft,
-          courante ? QStringLiteral("Série %1").arg(courante->numero + 1) : QStringLiteral("Aucune série en cours"));
+          courante ? titreSerie(*courante) : QStringLiteral("Aucune série en cours"));
     y += ligne;
     if (courante) {
+        // Columns from the right: points, and the competitor's number beside them; the name
+        // takes the rest of its line, the club and the flight's live detail share the line below.
+        const int ptsL = ligne * 2;
+        const int numeroL = ligne * 3 / 2;
+        const int droite = serie.right() - ligne / 3;
+        const int nomG = serie.left() + ligne;
+        const int nomL = droite - ptsL - numeroL - ligne / 4 - nomG;
+        const int detailL = s.epreuve == 0 ? 0 : ligne * 2;
         int rang = 1;
         for (const CompetiteurSerie &c : courante->competiteurs) {
             if (y + ligne > serie.bottom())
@@ -141,21 +175,23 @@ void FenetreDirect::dessinerSeries(QPainter &p, const QRect &zone)
             p.setPen(c.etatDeVol ? clair : rouge);
             p.setFont(police(ligne / 2, true));
             texte(p, QRect(serie.left() + ligne / 3, y, ligne, ligne), Qt::AlignVCenter | Qt::AlignLeft, QString::number(rang++));
-            const int nomG = serie.left() + ligne * 4 / 3;
-            const int ptsL = serie.width() / 5;
-            texte(p, QRect(nomG, y, serie.right() - nomG - ptsL - ligne * 3, ligne * 2 / 3), Qt::AlignBottom | Qt::AlignLeft,
-                  c.nom + QLatin1Char(' ') + c.prenom);
-            p.setFont(police(ligne * 2 / 7));
+            texteAjuste(p, QRect(nomG, y, nomL, ligne * 2 / 3), Qt::AlignBottom | Qt::AlignLeft,
+                        c.nom + QLatin1Char(' ') + c.prenom, ligne / 2, true);
             p.setPen(doux);
-            texte(p, QRect(nomG, y + ligne * 2 / 3, serie.right() - nomG - ptsL, ligne / 3), Qt::AlignTop | Qt::AlignLeft, c.club);
+            texteAjuste(p, QRect(nomG, y + ligne * 2 / 3, nomL - detailL, ligne / 3), Qt::AlignTop | Qt::AlignLeft, c.club,
+                        ligne * 3 / 10);
             if (v) {
-                p.setFont(police(ligne / 3));
-                texte(p, QRect(serie.right() - ptsL - ligne * 3, y, ligne * 3, ligne), Qt::AlignVCenter | Qt::AlignRight, detail(s.epreuve, *v));
+                p.setFont(police(ligne * 3 / 10));
+                texte(p, QRect(nomG + nomL - detailL, y + ligne * 2 / 3, detailL, ligne / 3), Qt::AlignTop | Qt::AlignRight,
+                      detail(s.epreuve, *v));
             }
+            p.setFont(police(ligne * 2 / 5));
+            p.setPen(doux);
+            texte(p, QRect(droite - ptsL - numeroL, y, numeroL, ligne), Qt::AlignVCenter | Qt::AlignRight,
+                  QStringLiteral("n° %1").arg(c.orvik));
             p.setFont(police(ligne / 2, true));
             p.setPen(vert);
-            texte(p, QRect(serie.right() - ptsL, y, ptsL - ligne / 3, ligne), Qt::AlignVCenter | Qt::AlignRight,
-                  QString::number(c.totalPts));
+            texte(p, QRect(droite - ptsL, y, ptsL, ligne), Qt::AlignVCenter | Qt::AlignRight, QString::number(c.totalPts));
             y += ligne;
         }
     }
@@ -172,12 +208,25 @@ void FenetreDirect::dessinerSeries(QPainter &p, const QRect &zone)
         const QRect r(autres.left() + col * autres.width() / colonnes, autres.top() + (i % parColonne) * pas,
                       autres.width() / colonnes, pas);
         const bool enCours = x.numero == s.serieCourante;
+        if (s.epreuve == 0) {
+            p.setPen(enCours ? jaune : doux);
+            texte(p, r, Qt::AlignVCenter | Qt::AlignLeft, titreSerie(x));
+            continue;
+        }
         p.setPen(x.terminee ? vert : enCours ? jaune : doux);
         texte(p, r, Qt::AlignVCenter | Qt::AlignLeft,
               QStringLiteral("Série %1 — %2").arg(x.numero + 1).arg(x.terminee ? QStringLiteral("volée")
                                                                     : enCours ? QStringLiteral("en cours")
                                                                               : QStringLiteral("à voler")));
     }
+}
+
+QString FenetreDirect::titreSerie(const SerieLue &serie) const
+{
+    // On the ground each series has its judge, of the same number; in the air it simply flies.
+    if (etat_.series().epreuve == 0)
+        return QStringLiteral("Série %1 — juge %1").arg(serie.numero + 1);
+    return QStringLiteral("Série %1").arg(serie.numero + 1);
 }
 
 void FenetreDirect::dessinerCoupe(QPainter &p, const QRect &zone)
@@ -198,8 +247,8 @@ void FenetreDirect::dessinerCoupe(QPainter &p, const QRect &zone)
         p.setPen(jaune);
         texte(p, QRect(r.left() + ligne / 4, r.top(), ligne * 4, ligne), Qt::AlignVCenter | Qt::AlignLeft, l.classement);
         p.setPen(clair);
-        texte(p, QRect(r.left() + ligne * 4, r.top(), r.width() - ligne * 6, ligne), Qt::AlignVCenter | Qt::AlignLeft,
-              l.nom + QLatin1Char(' ') + l.prenom);
+        texteAjuste(p, QRect(r.left() + ligne * 4, r.top(), r.width() - ligne * 6, ligne), Qt::AlignVCenter | Qt::AlignLeft,
+                    l.nom + QLatin1Char(' ') + l.prenom, ligne / 2, true);
         p.setPen(vert);
         texte(p, QRect(r.right() - ligne * 2, r.top(), ligne * 2, ligne), Qt::AlignVCenter | Qt::AlignRight,
               QString::number(l.totalPts));

@@ -18,7 +18,8 @@ public:
     void setAdressePage(const QString &adresse);
 
     const EtatDirect &etat() const { return etat_; }
-    // The lines of text drawn last, in drawing order: what a test reads back.
+    // The lines of text drawn last, in drawing order, as drawn (ending in "…" where one was cut):
+    // what a test reads back.
     const QStringList &textes() const { return textes_; }
 
 protected:
@@ -26,6 +27,10 @@ protected:
 
 private:
     void texte(class QPainter &p, const QRect &r, int drapeaux, const QString &t);
+    void texteAjuste(QPainter &p, const QRect &r, int drapeaux, const QString &t, int pixels, bool gras = false);
+    // Draws the chronometer at the title band's right end; returns the width it takes (0: none).
+    int dessinerChrono(QPainter &p, int bandeau, int marge);
+    QString titreSerie(const LecteurTrames::SerieLue &serie) const;
     void dessinerSeries(QPainter &p, const QRect &zone);
     void dessinerCoupe(QPainter &p, const QRect &zone);
 

@@ -2,250 +2,266 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTextCodec>
 
-#include <vector>
+#include <limits>
 
 namespace LecteurTrames {
 namespace {
+constexpr int nombreEpreuves = 5;
+constexpr int nombreJuges = 10;
 
-bool entier(const QString &texte, int *valeur = nullptr)
-{
-    bool ok = false;
-    const int v = texte.toInt(&ok);
-    if (ok && valeur)
+QString balise(const char *avant, int numero) { return QString::fromLatin1(avant) + QString::number(numero) + QLatin1Char('>'); }
+
+// The fields of one datagram, read in order. The first fault met is kept; every later read
+// fails, so a reader can chain its reads and test once.
+class Champs {
+public:
+    explicit Champs(const QStringList &champs) : c_(champs) {}
+
+    bool fini() const { return i_ >= c_.size(); }
+    bool voit(const QString &attendu) const { return !fini() && c_.at(i_) == attendu; }
+    const QString &faute() const { return faute_; }
+
+    bool refuser(const QString &quoi)
+    {
+        if (faute_.isEmpty())
+            faute_ = QStringLiteral("champ %1 : %2").arg(i_ + 1).arg(quoi);
+        return false;
+    }
+    bool etiquette(const QString &attendue)
+    {
+        if (!faute_.isEmpty())
+            return false;
+        if (!voit(attendue))
+            return refuser(QStringLiteral("« %1 » attendu").arg(attendue));
+        ++i_;
+        return true;
+    }
+    bool texte(QString *valeur)
+    {
+        if (!faute_.isEmpty())
+            return false;
+        if (fini())
+            return refuser(QStringLiteral("champ manquant"));
+        *valeur = c_.at(i_++);
+        return true;
+    }
+    // Decimal, with a sign only when negative, within [min, max].
+    bool nombre(int *valeur, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max())
+    {
+        static const QRegularExpression forme(QStringLiteral("^-?[0-9]{1,9}$"));
+        QString t;
+        if (!texte(&t))
+            return false;
+        if (!forme.match(t).hasMatch()) {
+            --i_;
+            return refuser(QStringLiteral("nombre attendu"));
+        }
+        const int v = t.toInt();
+        if (v < min || v > max) {
+            --i_;
+            return refuser(QStringLiteral("%1 hors de [%2, %3]").arg(v).arg(min).arg(max));
+        }
         *valeur = v;
-    return ok;
-}
+        return true;
+    }
+    bool drapeau(bool *valeur)
+    {
+        int v = 0;
+        if (!nombre(&v, 0, 1))
+            return false;
+        *valeur = v == 1;
+        return true;
+    }
 
-bool drapeau(const QString &texte) { return texte == QLatin1String("0") || texte == QLatin1String("1"); }
-
-// How a record of fixed width sits in a run of fields: `valide` tells whether a record can start
-// at a field. A text holding ";" makes its record at least one field longer; the cut below skips
-// what it cannot read, but a record that looks valid may still overlap the broken one: on the
-// side its texts overflow to (after the stretch when the record ends with numbers, before it
-// when it ends with texts), records are dropped with the stretch until at least one record and
-// one field are gone.
-struct Forme {
-    int taille;
-    bool debordeAvant;
-    bool (*valide)(const QStringList &champs, int debut);
+private:
+    const QStringList &c_;
+    int i_ = 0;
+    QString faute_;
 };
 
-// Cuts champs[debut, fin) into the most valid records, skipping as few fields as possible
-// between them. Returns the first field of each record kept; `avantPremier` receives the first
-// field of the first record kept (fin when none) so that a caller can give a leading stretch
-// to the text before it. Every dropped stretch, and every record dropped with it, counts in
-// *ignores.
-QVector<int> decouper(const QStringList &champs, int debut, int fin, const Forme &forme, int *ignores,
-                      bool teteAuxAppelant = false, int *avantPremier = nullptr)
+// One judge's list of the event-1 frame: its number and the competitors' numbers.
+struct ListeJuge {
+    int juge = 0;
+    QVector<int> orviks;
+};
+
+bool lireListes(Champs &c, QVector<ListeJuge> &listes)
 {
-    const int n = fin - debut;
-    // meilleur[i]: records, then fewest skipped fields, from debut + i to fin.
-    std::vector<int> records(size_t(n) + 1, 0), sautes(size_t(n) + 1, 0);
-    std::vector<char> prend(size_t(n) + 1, 0);
-    for (int i = n - 1; i >= 0; --i) {
-        records[size_t(i)] = records[size_t(i) + 1];
-        sautes[size_t(i)] = sautes[size_t(i) + 1] + 1;
-        if (i + forme.taille <= n && forme.valide(champs, debut + i)) {
-            const int r = records[size_t(i + forme.taille)] + 1;
-            const int s = sautes[size_t(i + forme.taille)];
-            if (r > records[size_t(i)] || (r == records[size_t(i)] && s <= sautes[size_t(i)])) {
-                records[size_t(i)] = r;
-                sautes[size_t(i)] = s;
-                prend[size_t(i)] = 1;
-            }
+    static const QRegularExpression ouvrante(QStringLiteral("^<([0-9]{1,2})>$"));
+    c.etiquette(QStringLiteral("<EPREUVE1>"));
+    while (c.faute().isEmpty() && !c.voit(QStringLiteral("</EPREUVE1>"))) {
+        QString tag;
+        c.texte(&tag);
+        const QRegularExpressionMatch m = ouvrante.match(tag);
+        const int juge = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int avant = listes.isEmpty() ? 0 : listes.last().juge;
+        if (juge <= avant || juge > nombreJuges)
+            return c.refuser(QStringLiteral("liste de juge attendue"));
+        ListeJuge l;
+        l.juge = juge;
+        while (c.faute().isEmpty() && !c.voit(balise("</", juge))) {
+            int orvik = 0;
+            QString nom, prenom;
+            if (c.nombre(&orvik, 0) && c.texte(&nom) && c.texte(&prenom))
+                l.orviks << orvik;
         }
+        c.etiquette(balise("</", juge));
+        listes << l;
     }
-    struct Morceau {
-        int debut;
-        bool record;
-    };
-    QVector<Morceau> morceaux;
-    for (int i = 0; i < n;) {
-        if (prend[size_t(i)]) {
-            morceaux.append({debut + i, true});
-            i += forme.taille;
-        } else {
-            if (morceaux.isEmpty() || morceaux.last().record)
-                morceaux.append({debut + i, false});
-            ++i;
-        }
-    }
-    QVector<bool> garde(morceaux.size(), true);
-    for (int k = 0; k < morceaux.size(); ++k) {
-        if (morceaux.at(k).record)
-            continue;
-        const int finMorceau = k + 1 < morceaux.size() ? morceaux.at(k + 1).debut : fin;
-        if (k == 0 && teteAuxAppelant)
-            continue;
-        ++*ignores;
-        int perdus = finMorceau - morceaux.at(k).debut;
-        const int pas = forme.debordeAvant ? -1 : 1;
-        for (int v = k + pas; perdus <= forme.taille && v >= 0 && v < morceaux.size() && morceaux.at(v).record;
-             v += pas) {
-            garde[v] = false;
-            perdus += forme.taille;
-        }
-    }
-    QVector<int> debuts;
-    for (int k = 0; k < morceaux.size(); ++k) {
-        if (!morceaux.at(k).record)
-            continue;
-        if (garde.at(k))
-            debuts << morceaux.at(k).debut;
-        else
-            ++*ignores;
-    }
-    if (avantPremier) {
-        *avantPremier = fin;
-        for (const Morceau &m : morceaux)
-            if (m.record) {
-                *avantPremier = m.debut;
-                break;
-            }
-    }
-    return debuts;
+    return c.etiquette(QStringLiteral("</EPREUVE1>"));
 }
 
-bool valideVol(const QStringList &c, int i)
+bool lireVol(Champs &c, TrameEpreuve &t)
 {
-    if (!entier(c.at(i + 2)) || !entier(c.at(i + 3)) || !drapeau(c.at(i + 4)))
+    c.etiquette(QStringLiteral("<EPREUVE>"));
+    c.nombre(&t.epreuve, 1, nombreEpreuves - 1) && c.nombre(&t.serie, 1) && c.nombre(&t.chronoEnPause, 0, 2)
+        && c.drapeau(&t.start) && c.texte(&t.ecoule) && c.texte(&t.restant);
+    // A record starts with a name: a name that reads "</EPREUVE>" ends the records early, what
+    // follows then does not read and the datagram is refused, never misread.
+    while (c.faute().isEmpty() && !c.voit(QStringLiteral("</EPREUVE>"))) {
+        CompetiteurVol v;
+        if (c.texte(&v.nom) && c.texte(&v.prenom) && c.nombre(&v.orvik, 0) && c.nombre(&v.totalPts)
+            && c.drapeau(&v.decollage) && c.nombre(&v.touchAndGo) && c.nombre(&v.baguettes) && c.nombre(&v.pylones)
+            && c.nombre(&v.coupes) && c.nombre(&v.limboEnVol) && c.nombre(&v.limboEnLooping))
+            t.competiteurs << v;
+    }
+    t.presente = c.etiquette(QStringLiteral("</EPREUVE>"));
+    return t.presente;
+}
+
+bool lireSeries(Champs &c, TrameSeries &t)
+{
+    c.etiquette(QStringLiteral("<SERIES>"));
+    c.nombre(&t.epreuve, 0, nombreEpreuves - 1) && c.nombre(&t.serieCourante, 0) && c.drapeau(&t.decollage)
+        && c.texte(&t.ecoule) && c.texte(&t.restant);
+    while (c.faute().isEmpty() && !c.voit(QStringLiteral("</SERIES>"))) {
+        SerieLue s;
+        s.numero = t.series.size();
+        int epreuve = 0;
+        c.etiquette(balise("<", s.numero));
+        c.nombre(&epreuve, t.epreuve, t.epreuve) && c.drapeau(&s.terminee);
+        while (c.faute().isEmpty() && !c.voit(balise("</", s.numero))) {
+            CompetiteurSerie cs;
+            if (c.nombre(&cs.orvik, 0) && c.texte(&cs.nom) && c.texte(&cs.prenom) && c.texte(&cs.club)
+                && c.nombre(&cs.totalPts) && c.drapeau(&cs.etatDeVol))
+                s.competiteurs << cs;
+        }
+        if (c.etiquette(balise("</", s.numero)))
+            t.series << s;
+    }
+    if (!c.etiquette(QStringLiteral("</SERIES>")))
         return false;
-    for (int k = 5; k < 11; ++k)
-        if (!entier(c.at(i + k)))
-            return false;
+    if (t.series.isEmpty())
+        return c.refuser(QStringLiteral("aucune série"));
+    if (t.serieCourante >= t.series.size())
+        return c.refuser(QStringLiteral("série courante %1 sur %2 séries").arg(t.serieCourante + 1).arg(t.series.size()));
+    t.presente = true;
     return true;
 }
 
-bool valideSerie(const QStringList &c, int i)
+bool lireCoupe(Champs &c, TrameCoupe &t, int nombreChamps)
 {
-    return entier(c.at(i)) && entier(c.at(i + 4)) && drapeau(c.at(i + 5));
-}
-
-bool valideCoupe(const QStringList &c, int i)
-{
-    return entier(c.at(i)) && entier(c.at(i + 1)) && estClassement(c.at(i + 2));
-}
-
-const Forme formeVol{11, false, valideVol};
-const Forme formeSerie{6, false, valideSerie};
-const Forme formeCoupe{5, true, valideCoupe};
-
-int indice(const QStringList &champs, const QString &balise, int depuis, int jusqua)
-{
-    for (int i = depuis; i < jusqua; ++i)
-        if (champs.at(i) == balise)
-            return i;
-    return -1;
-}
-
-void lireEpreuve(const QStringList &c, int debut, int fin, Datagramme &d)
-{
-    // "<EPREUVE>", six header fields, records of 11 fields, then fin at "</EPREUVE>".
-    TrameEpreuve &t = d.epreuve;
-    if (fin - debut < 7 || !entier(c.at(debut + 1), &t.epreuve) || !entier(c.at(debut + 2), &t.serie)
-        || !entier(c.at(debut + 3), &t.chronoEnPause) || !drapeau(c.at(debut + 4))) {
-        t = TrameEpreuve();
-        ++d.ignores;
-        return;
-    }
-    t.start = c.at(debut + 4) == QLatin1String("1");
-    t.ecoule = c.at(debut + 5);
-    t.restant = c.at(debut + 6);
-    for (int i : decouper(c, debut + 7, fin, formeVol, &d.ignores)) {
-        CompetiteurVol v;
-        v.nom = c.at(i);
-        v.prenom = c.at(i + 1);
-        v.orvik = c.at(i + 2).toInt();
-        v.totalPts = c.at(i + 3).toInt();
-        v.decollage = c.at(i + 4) == QLatin1String("1");
-        v.touchAndGo = c.at(i + 5).toInt();
-        v.baguettes = c.at(i + 6).toInt();
-        v.pylones = c.at(i + 7).toInt();
-        v.coupes = c.at(i + 8).toInt();
-        v.limboEnVol = c.at(i + 9).toInt();
-        v.limboEnLooping = c.at(i + 10).toInt();
-        t.competiteurs << v;
-    }
-    t.presente = true;
-}
-
-void lireSeries(const QStringList &c, int debut, int fin, Datagramme &d)
-{
-    TrameSeries &t = d.series;
-    const int en = 5;  // event, current series, take-off, the two chronometer labels
-    if (fin - debut < en + 1 || !entier(c.at(debut + 1), &t.epreuve) || !entier(c.at(debut + 2), &t.serieCourante)
-        || !drapeau(c.at(debut + 3))) {
-        t = TrameSeries();
-        ++d.ignores;
-        return;
-    }
-    t.decollage = c.at(debut + 3) == QLatin1String("1");
-    t.ecoule = c.at(debut + 4);
-    t.restant = c.at(debut + 5);
-    int i = debut + en + 1;
-    int attendu = 0;
-    bool sautEnCours = false;
-    while (i < fin) {
-        const QString ouvrante = QStringLiteral("<%1>").arg(attendu);
-        if (c.at(i) != ouvrante) {
-            if (!sautEnCours)
-                ++d.ignores;
-            sautEnCours = true;
-            ++i;
-            continue;
-        }
-        sautEnCours = false;
-        const int fermante = indice(c, QStringLiteral("</%1>").arg(attendu), i + 1, fin);
-        if (fermante < 0 || fermante - i < 3 || !drapeau(c.at(i + 2))) {
-            ++d.ignores;
-            ++attendu;
-            i = fermante < 0 ? fin : fermante + 1;
-            continue;
-        }
-        SerieLue s;
-        s.numero = attendu;
-        s.terminee = c.at(i + 2) == QLatin1String("1");
-        const int avant = d.ignores;
-        for (int r : decouper(c, i + 3, fermante, formeSerie, &d.ignores)) {
-            CompetiteurSerie cs;
-            cs.orvik = c.at(r).toInt();
-            cs.nom = c.at(r + 1);
-            cs.prenom = c.at(r + 2);
-            cs.club = c.at(r + 3);
-            cs.totalPts = c.at(r + 4).toInt();
-            cs.etatDeVol = c.at(r + 5) == QLatin1String("1");
-            s.competiteurs << cs;
-        }
-        s.complete = d.ignores == avant;
-        t.series << s;
-        ++attendu;
-        i = fermante + 1;
-    }
-    t.presente = true;
-}
-
-void lireCoupe(const QStringList &c, int debut, int fin, Datagramme &d)
-{
-    TrameCoupe &t = d.coupe;
-    if (fin - debut < 2) {
-        ++d.ignores;
-        return;
-    }
-    // The venue is a text: whatever comes before the first row is taken as the venue, ";" and all.
-    int premier = fin;
-    const QVector<int> lignes = decouper(c, debut + 2, fin, formeCoupe, &d.ignores, true, &premier);
-    t.lieu = c.mid(debut + 1, premier - debut - 1).join(QLatin1Char(';'));
-    for (int i : lignes) {
+    c.etiquette(QStringLiteral("<COUPE>"));
+    c.texte(&t.lieu);
+    int lu = 2;
+    while (c.faute().isEmpty() && !(lu == nombreChamps - 1 && c.voit(QStringLiteral("</COUPE>")))) {
         LigneCoupe l;
-        l.orvik = c.at(i).toInt();
-        l.totalPts = c.at(i + 1).toInt();
-        l.classement = c.at(i + 2);
-        l.nom = c.at(i + 3);
-        l.prenom = c.at(i + 4);
-        t.lignes << l;
+        if (c.nombre(&l.orvik, 0) && c.nombre(&l.totalPts) && c.texte(&l.classement)) {
+            if (!estClassement(l.classement))
+                return c.refuser(QStringLiteral("rang attendu"));
+            if (c.texte(&l.nom) && c.texte(&l.prenom))
+                t.lignes << l;
+        }
+        lu += 5;
     }
+    if (!c.etiquette(QStringLiteral("</COUPE>")))
+        return false;
+    if (t.lignes.isEmpty())
+        return c.refuser(QStringLiteral("classement vide"));
     t.presente = true;
+    return true;
+}
+
+// What the two frames of one datagram say of each other: the flight frame describes the
+// current series of the series frame, the judges' lists series of event 1.
+QString incoherence(const Datagramme &d, const QVector<ListeJuge> &listes, bool epreuve1)
+{
+    const TrameSeries &s = d.series;
+    if (epreuve1 != (s.epreuve == 0))
+        return QStringLiteral("épreuve %1 après une trame %2").arg(s.epreuve + 1).arg(epreuve1 ? "de l'épreuve 1" : "de vol");
+    for (const ListeJuge &l : listes) {
+        if (l.juge > s.series.size())
+            return QStringLiteral("liste du juge %1 sur %2 séries").arg(l.juge).arg(s.series.size());
+        QVector<int> attendus;
+        for (const CompetiteurSerie &c : s.series.at(l.juge - 1).competiteurs)
+            attendus << c.orvik;
+        if (attendus != l.orviks)
+            return QStringLiteral("liste du juge %1 autre que sa série").arg(l.juge);
+    }
+    if (!d.epreuve.presente)
+        return {};
+    const TrameEpreuve &v = d.epreuve;
+    if (v.epreuve != s.epreuve || v.serie != s.serieCourante + 1)
+        return QStringLiteral("vol de l'épreuve %1 série %2, séries de l'épreuve %3 série %4")
+            .arg(v.epreuve + 1).arg(v.serie).arg(s.epreuve + 1).arg(s.serieCourante + 1);
+    const QVector<CompetiteurSerie> &courante = s.series.at(s.serieCourante).competiteurs;
+    if (courante.size() != v.competiteurs.size())
+        return QStringLiteral("%1 en vol pour %2 dans la série").arg(v.competiteurs.size()).arg(courante.size());
+    for (int k = 0; k < courante.size(); ++k) {
+        const CompetiteurVol &a = v.competiteurs.at(k);
+        const CompetiteurSerie &b = courante.at(k);
+        if (a.orvik != b.orvik || a.nom != b.nom || a.prenom != b.prenom || a.totalPts != b.totalPts)
+            return QStringLiteral("compétiteur %1 en vol autre que dans la série").arg(k + 1);
+    }
+    return {};
+}
+
+QString lireEntier(const QByteArray &octets, Datagramme &d)
+{
+    if (octets.isEmpty())
+        return QStringLiteral("datagramme vide");
+    QTextCodec::ConverterState etat;
+    const QString texte = QTextCodec::codecForName("UTF-8")->toUnicode(octets.constData(), octets.size(), &etat);
+    if (etat.invalidChars > 0 || etat.remainingChars > 0)
+        return QStringLiteral("pas de l'UTF-8");
+    // Every field, the last one included, is followed by ";".
+    if (!texte.endsWith(QLatin1Char(';')))
+        return QStringLiteral("dernier champ sans « ; »");
+    QStringList champs = texte.split(QLatin1Char(';'));
+    champs.removeLast();
+    if (champs.first() == QLatin1String("<COUPE>")) {
+        Champs c(champs);
+        lireCoupe(c, d.coupe, champs.size());
+        return c.faute();
+    }
+
+    // A queued answer to a tablet comes glued to the series tag ("NOTATIONS_ACQ_3<SERIES>").
+    // The number is the series whose marks arrived, counted from 1 (any series of event 1).
+    static const QRegularExpression reponse(QStringLiteral("^NOTATIONS_ACQ_([1-9][0-9]{0,8})<SERIES>$"));
+    const bool acquittement = reponse.match(champs.first()).hasMatch();
+    if (acquittement)
+        champs[0] = QStringLiteral("<SERIES>");
+    Champs c(champs);
+    QVector<ListeJuge> listes;
+    bool epreuve1 = acquittement;
+    if (!acquittement) {
+        if (c.voit(QStringLiteral("<EPREUVE1>"))) {
+            epreuve1 = true;
+            lireListes(c, listes);
+        } else if (c.voit(QStringLiteral("<EPREUVE>"))) {
+            lireVol(c, d.epreuve);
+        } else {
+            c.refuser(QStringLiteral("trame inconnue"));
+        }
+    }
+    lireSeries(c, d.series);
+    if (c.faute().isEmpty() && !c.fini())
+        c.refuser(QStringLiteral("champs après « </SERIES> »"));
+    if (!c.faute().isEmpty())
+        return c.faute();
+    return incoherence(d, listes, epreuve1);
 }
 
 }  // namespace
@@ -259,44 +275,12 @@ bool estClassement(const QString &texte)
 Datagramme lire(const QByteArray &octets)
 {
     Datagramme d;
-    QStringList c = QString::fromUtf8(octets).split(QLatin1Char(';'));
-    // Every field ends with ";": the last piece is what follows the last one.
-    if (!c.isEmpty() && c.last().isEmpty())
-        c.removeLast();
-    const int n = c.size();
-
-    // A queued answer to a tablet comes glued to the series tag ("NOTATIONS_ACQ_3<SERIES>").
-    int series = -1;
-    for (int i = 0; i < n && series < 0; ++i)
-        if (c.at(i).endsWith(QLatin1String("<SERIES>")))
-            series = i;
-    if (series >= 0) {
-        c[series] = QStringLiteral("<SERIES>");
-        const int finSeries = c.lastIndexOf(QStringLiteral("</SERIES>"));
-        if (finSeries > series)
-            lireSeries(c, series, finSeries, d);
-        else
-            ++d.ignores;
-        const int vol = indice(c, QStringLiteral("<EPREUVE>"), 0, series);
-        if (vol >= 0) {
-            const int finVol = c.mid(0, series).lastIndexOf(QStringLiteral("</EPREUVE>"));
-            if (finVol > vol)
-                lireEpreuve(c, vol, finVol, d);
-            else
-                ++d.ignores;
-        }
+    const QString refus = lireEntier(octets, d);
+    if (refus.isEmpty())
         return d;
-    }
-    if (n > 0 && c.at(0) == QLatin1String("<COUPE>")) {
-        const int fin = c.lastIndexOf(QStringLiteral("</COUPE>"));
-        if (fin > 0)
-            lireCoupe(c, 0, fin, d);
-        else
-            ++d.ignores;
-    } else if (n > 0) {
-        ++d.ignores;
-    }
-    return d;
+    Datagramme rien;
+    rien.refus = refus;
+    return rien;
 }
 
 }  // namespace LecteurTrames

@@ -1,8 +1,9 @@
 #pragma once
 // Reads back the datagrams the program sends once a second (event-1 lists or flight event,
-// then the series of the current event; or the cup's classification). The frames do not escape
-// their texts: a name or a venue holding ";" shifts every later field. The reader keeps what
-// still parses, drops the rest (counted in `ignores`) and never reads past the datagram.
+// then the series of the current event; or the cup's classification). A datagram is taken
+// whole or not at all: every field in its place, every number a number, every index within
+// what the same datagram describes. One that does not read whole gives nothing (`refus` says
+// why), so that the display keeps its last good state rather than a shifted or partial one.
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -47,7 +48,6 @@ struct CompetiteurSerie {
 struct SerieLue {
     int numero = 0;            // from 0
     bool terminee = false;
-    bool complete = true;      // false: some competitors of it did not parse and are missing
     QVector<CompetiteurSerie> competiteurs;
 };
 
@@ -79,9 +79,9 @@ struct Datagramme {
     TrameEpreuve epreuve;
     TrameSeries series;
     TrameCoupe coupe;
-    int ignores = 0;           // competitors, rows or blocks dropped because they no longer parse
-    // Something the display can show: a series or a cup frame was read.
-    bool utile() const { return series.presente || coupe.presente; }
+    QString refus;             // empty when the datagram read whole; else the first fault found
+    // Something the display can show: a whole series or cup frame was read.
+    bool utile() const { return refus.isEmpty() && (series.presente || coupe.presente); }
 };
 
 Datagramme lire(const QByteArray &octets);

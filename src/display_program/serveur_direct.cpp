@@ -91,6 +91,7 @@ struct ServeurDirect::Interne {
     std::atomic<quint64> rejetees{0};
     std::atomic<int> port{0};
     std::string page;
+    std::string script;
 
     std::mutex verrou;
     std::condition_variable nouveau;
@@ -115,6 +116,9 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
     QFile page(QStringLiteral(":/direct/page_direct.html"));
     if (page.open(QIODevice::ReadOnly))
         d_->page = page.readAll().toStdString();
+    QFile script(QStringLiteral(":/direct/page_direct.js"));
+    if (script.open(QIODevice::ReadOnly))
+        d_->script = script.readAll().toStdString();
     Interne *d = d_.get();
     d->serveur.new_task_queue = [d] { return new httplib::ThreadPool(size_t(d->maxClients + threadsEnPlus)); };
     d->serveur.set_payload_max_length(1024);
@@ -122,11 +126,17 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
     d->serveur.Get("/", [d](const httplib::Request &, httplib::Response &r) {
         r.set_header("Cache-Control", "no-cache");
         r.set_header("X-Content-Type-Options", "nosniff");
-        // The page loads nothing from anywhere: no outside address works on a field's WiFi.
+        // The page loads nothing from anywhere: no outside address works on a field's WiFi. Its
+        // script is a file of its own, so that no script written into the page ever runs.
         r.set_header("Content-Security-Policy",
-                     "default-src 'none'; script-src 'unsafe-inline'; style-src 'unsafe-inline'; "
+                     "default-src 'none'; script-src 'self'; style-src 'unsafe-inline'; "
                      "connect-src 'self'; img-src 'self' data:");
         r.set_content(d->page, "text/html; charset=utf-8");
+    });
+    d->serveur.Get("/page_direct.js", [d](const httplib::Request &, httplib::Response &r) {
+        r.set_header("Cache-Control", "no-cache");
+        r.set_header("X-Content-Type-Options", "nosniff");
+        r.set_content(d->script, "text/javascript; charset=utf-8");
     });
     d->serveur.Get("/etat.json", [d](const httplib::Request &, httplib::Response &r) {
         std::string etat;

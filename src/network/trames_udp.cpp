@@ -2,12 +2,13 @@
 
 namespace TramesUdp {
 namespace {
-// Appends one field and its separator.
+// Appends one field and its separator. A ";" inside a text would end its field early and shift
+// every later one for the receiver: texts travel with "," in its place.
 struct Champs {
     QString &texte;
     Champs &operator<<(const QString &champ)
     {
-        texte += champ;
+        texte += QString(champ).replace(QLatin1Char(';'), QLatin1Char(','));
         texte += QLatin1Char(';');
         return *this;
     }

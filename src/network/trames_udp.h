@@ -1,6 +1,7 @@
 #pragma once
 // The frames sent once a second to the judges' tablets and to the display program: plain text,
-// every field followed by ";", numbers in decimal, texts as they are, sent as UTF-8.
+// every field followed by ";", numbers in decimal, texts as they are but for ";" (sent as ","),
+// sent as UTF-8.
 // Built from the cup state alone; the window only gathers what its widgets show.
 #include "data/etat_competition.h"
 

@@ -1,7 +1,9 @@
 // The display program's frame reader, fed with what the program's own frame builders write.
 #include "commun/environnement_test.h"
+#include "display_program/etat_direct.h"
 #include "display_program/lecteur_trames.h"
 #include "network/trames_udp.h"
+#include "trames_abimees_test.h"
 
 #include <QRandomGenerator>
 
@@ -108,7 +110,6 @@ void verifierSeries(const TrameSeries &t, const EtatCompetition &e)
         const SerieLue &lue = t.series.at(s);
         QCOMPARE(lue.numero, s);
         QCOMPARE(lue.terminee, series.at(s).SerieTerminee);
-        QVERIFY(lue.complete);
         QCOMPARE(lue.competiteurs.size(), series.at(s).evaluations.size());
         for (int k = 0; k < lue.competiteurs.size(); ++k) {
             const CompetiteurSerie &c = lue.competiteurs.at(k);
@@ -167,16 +168,6 @@ void verifierCoupe(const TrameCoupe &t, const EtatCompetition &e)
     }
 }
 
-// Every competitor the reader gives back is one that was sent, field for field.
-bool envoye(const CompetiteurSerie &c, const EtatCompetition &e)
-{
-    for (const Serie &s : e.epreuves.at(e.epreuveCourante).series)
-        for (const Evaluation &ev : s.evaluations)
-            if (ev.Orvik == c.orvik && ev.Nom == c.nom && ev.Prenom == c.prenom && ev.Club == c.club
-                && ev.TotalPts == c.totalPts && ev.EtatDeVol == c.etatDeVol)
-                return true;
-    return false;
-}
 }  // namespace
 
 class TestLecteurTrames : public QObject {
@@ -207,7 +198,7 @@ private slots:
         e.serieCourante = serie;
         e.decollageDonne = decollage;
         const Datagramme d = lire(datagramme(e, start, pause));
-        QCOMPARE(d.ignores, 0);
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
         verifierVol(d.epreuve, e, start, pause);
         verifierSeries(d.series, e);
         QVERIFY(!d.coupe.presente);
@@ -219,6 +210,7 @@ private slots:
         QTest::addColumn<QStringList>("reponses");
         QTest::addRow("listes des juges") << QStringList{};
         QTest::addRow("réponse collée à la trame des séries") << QStringList{QStringLiteral("NOTATIONS_ACQ_3")};
+        QTest::addRow("réponse à la série 12") << QStringList{QStringLiteral("NOTATIONS_ACQ_12")};
     }
     void allerRetourEpreuve1()
     {
@@ -227,9 +219,9 @@ private slots:
         e.epreuveCourante = 0;
         e.serieCourante = 1;
         const QByteArray octets = datagramme(e, false, 0, reponses);
-        QVERIFY(octets.startsWith(reponses.isEmpty() ? "<EPREUVE1>;<1>;" : "NOTATIONS_ACQ_3<SERIES>;"));
+        QVERIFY(octets.startsWith(reponses.isEmpty() ? QByteArray("<EPREUVE1>;<1>;") : reponses.first().toUtf8() + "<SERIES>;"));
         const Datagramme d = lire(octets);
-        QCOMPARE(d.ignores, 0);
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
         QVERIFY(!d.epreuve.presente);
         verifierSeries(d.series, e);
     }
@@ -243,7 +235,7 @@ private slots:
         e.classementGeneral[1].TotalPts = e.classementGeneral[0].TotalPts;
         e.classementGeneral[1].Classement = QStringLiteral("1 ex aequo");
         const Datagramme d = lire(datagramme(e));
-        QCOMPARE(d.ignores, 0);
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
         verifierCoupe(d.coupe, e);
         QVERIFY(!d.series.presente);
         QCOMPARE(d.coupe.lignes.at(1).classement, QStringLiteral("1 ex aequo"));
@@ -258,7 +250,7 @@ private slots:
         const QByteArray vol = datagramme(e, true);
         QVERIFY2(vol.size() < 65507, qPrintable(QString::number(vol.size())));
         Datagramme d = lire(vol);
-        QCOMPARE(d.ignores, 0);
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
         verifierVol(d.epreuve, e, true, 0);
         verifierSeries(d.series, e);
         int competiteurs = 0;
@@ -270,13 +262,13 @@ private slots:
         e.serieCourante = -1;
         classer(e);
         d = lire(datagramme(e));
-        QCOMPARE(d.ignores, 0);
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
         QCOMPARE(d.coupe.lignes.size(), 500);
         verifierCoupe(d.coupe, e);
     }
 
-    // Texts are not escaped: a ";" splits a field in two. The competitor (or row) it breaks is
-    // dropped and counted; every other one reads as it was sent.
+    // The builders send a text's ";" as ",": the competitor, row or venue holding one reads
+    // whole, with "," in its place, and every other one reads as it was sent.
     void pointVirguleDansUnTexte_data()
     {
         QTest::addColumn<int>("epreuve");
@@ -287,9 +279,10 @@ private slots:
         QTest::addRow("nom, milieu d'une série") << 2 << "Nom" << 1 << 1 << "Dupont;Durand";
         QTest::addRow("prénom, premier de la première série") << 2 << "Prenom" << 0 << 0 << "Jean;Paul";
         QTest::addRow("club, dernier de la dernière série") << 2 << "Club" << 3 << 2 << "A;B;C";
-        QTest::addRow("club vide d'un côté") << 1 << "Club" << 2 << 0 << ";";
+        QTest::addRow("club fait d'un seul ;") << 1 << "Club" << 2 << 0 << ";";
         QTest::addRow("nom qui ressemble à des champs") << 4 << "Nom" << 2 << 1 << "12;1;0";
         QTest::addRow("nom en épreuve 1") << 0 << "Nom" << 1 << 2 << "Le;Gall";
+        QTest::addRow("club Club;Virgule") << 3 << "Club" << 0 << 1 << "Club;Virgule";
     }
     void pointVirguleDansUnTexte()
     {
@@ -302,32 +295,14 @@ private slots:
         e.epreuveCourante = epreuve;
         e.serieCourante = serie;
         Evaluation &casse = e.epreuves[epreuve].series[serie].evaluations[rang];
-        if (champ == QLatin1String("Nom"))
-            casse.Nom = texte;
-        else if (champ == QLatin1String("Prenom"))
-            casse.Prenom = texte;
-        else
-            casse.Club = texte;
+        QString &modifie = champ == QLatin1String("Nom") ? casse.Nom : champ == QLatin1String("Prenom") ? casse.Prenom : casse.Club;
+        modifie = texte;
         const Datagramme d = lire(datagramme(e, true));
-        QVERIFY(d.ignores >= 1);
-        QVERIFY(d.series.presente);
-        QCOMPARE(d.series.series.size(), 4);
-        for (int s = 0; s < 4; ++s) {
-            const SerieLue &lue = d.series.series.at(s);
-            QCOMPARE(lue.complete, s != serie);
-            QCOMPARE(lue.competiteurs.size(), s == serie ? 2 : 3);
-            for (const CompetiteurSerie &c : lue.competiteurs) {
-                QVERIFY2(envoye(c, e), qPrintable(c.nom));
-                QVERIFY(c.orvik != casse.Orvik);
-            }
-        }
-        if (epreuve > 0 && champ != QLatin1String("Club")) {
-            // The flight frame carries the name too: its broken competitor goes, the others stay.
-            QVERIFY(d.epreuve.presente);
-            QCOMPARE(d.epreuve.competiteurs.size(), 2);
-            for (const CompetiteurVol &c : d.epreuve.competiteurs)
-                QVERIFY(c.orvik != casse.Orvik);
-        }
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
+        modifie.replace(QLatin1Char(';'), QLatin1Char(','));
+        verifierSeries(d.series, e);
+        if (epreuve > 0)
+            verifierVol(d.epreuve, e, true, 0);
     }
 
     void pointVirguleDansLaCoupe_data()
@@ -359,61 +334,133 @@ private slots:
                 e.classementGeneral[rang].Prenom = prenom;
         }
         const Datagramme d = lire(datagramme(e));
-        QVERIFY(d.coupe.presente);
-        QCOMPARE(d.coupe.lieu, lieu);
-        if (rang < 0) {
-            QCOMPARE(d.ignores, 0);
-            verifierCoupe(d.coupe, e);
-            return;
+        QVERIFY2(d.refus.isEmpty(), qPrintable(d.refus));
+        e.lieuCourse.replace(QLatin1Char(';'), QLatin1Char(','));
+        for (ClassementGeneral &c : e.classementGeneral) {
+            c.Nom.replace(QLatin1Char(';'), QLatin1Char(','));
+            c.Prenom.replace(QLatin1Char(';'), QLatin1Char(','));
         }
-        QVERIFY(d.ignores >= 1);
-        QCOMPARE(d.coupe.lignes.size(), e.classementGeneral.size() - 1);
-        int j = 0;
-        for (int i = 0; i < e.classementGeneral.size(); ++i) {
-            if (i == rang)
-                continue;
-            QCOMPARE(d.coupe.lignes.at(j).orvik, e.classementGeneral.at(i).Orvik);
-            QCOMPARE(d.coupe.lignes.at(j).nom, e.classementGeneral.at(i).Nom);
-            QCOMPARE(d.coupe.lignes.at(j).prenom, e.classementGeneral.at(i).Prenom);
-            QCOMPARE(d.coupe.lignes.at(j).classement, e.classementGeneral.at(i).Classement);
-            ++j;
+        verifierCoupe(d.coupe, e);
+    }
+
+    // Fields are read by their place, not by their look: a name that reads as a tag is a name,
+    // but where a name could end the flight frame's records the datagram is refused, not misread.
+    void nomQuiSeLitCommeUneBalise_data()
+    {
+        QTest::addColumn<int>("epreuve");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<bool>("lu");
+        QTest::addRow("</SERIES> en épreuve 1") << 0 << "</SERIES>" << true;
+        QTest::addRow("</1> en épreuve 1") << 0 << "</1>" << true;
+        QTest::addRow("</EPREUVE1> en épreuve 1") << 0 << "</EPREUVE1>" << true;
+        QTest::addRow("</COUPE> au classement") << -1 << "</COUPE>" << true;
+        QTest::addRow("</EPREUVE> en vol") << 2 << "</EPREUVE>" << false;
+    }
+    void nomQuiSeLitCommeUneBalise()
+    {
+        QFETCH(int, epreuve);
+        QFETCH(QString, nom);
+        QFETCH(bool, lu);
+        EtatCompetition e = coupe(4, 3);
+        e.epreuveCourante = epreuve;
+        e.serieCourante = epreuve < 0 ? -1 : 1;
+        if (epreuve < 0) {
+            classer(e);
+            e.classementGeneral[2].Nom = nom;
+        } else {
+            e.epreuves[epreuve].series[1].evaluations[0].Nom = nom;
+        }
+        const Datagramme d = lire(datagramme(e, true));
+        QCOMPARE(d.utile(), lu);
+        if (!lu)
+            return;
+        if (epreuve < 0)
+            verifierCoupe(d.coupe, e);
+        else
+            verifierSeries(d.series, e);
+    }
+
+    // A datagram that does not read whole gives nothing, and the state shown stays the last good
+    // one: the same JSON, received at the same time, from a flight state or a cup state alike.
+    void trameAbimeeNeChangeRien_data()
+    {
+        QTest::addColumn<QByteArray>("octets");
+        EtatCompetition e = coupe(4, 3);
+        e.epreuveCourante = 2;
+        e.serieCourante = 1;
+        const QByteArray vol = datagramme(e, true);
+        e.epreuveCourante = 0;
+        e.serieCourante = 0;
+        const QByteArray epreuve1 = datagramme(e);
+        e.epreuveCourante = e.serieCourante = -1;
+        classer(e);
+        const QByteArray cup = datagramme(e);
+        for (const QByteArray &bon : {vol, epreuve1, cup})
+            QVERIFY2(lire(bon).utile(), qPrintable(lire(bon).refus));
+        for (const TrameAbimee &t : tramesAbimees(vol, epreuve1, cup))
+            QTest::addRow("%s", qPrintable(t.nom)) << t.octets;
+    }
+    void trameAbimeeNeChangeRien()
+    {
+        QFETCH(QByteArray, octets);
+        const Datagramme d = lire(octets);
+        QVERIFY(!d.utile());
+        QVERIFY(!d.refus.isEmpty());
+        QVERIFY(!d.series.presente && !d.epreuve.presente && !d.coupe.presente);
+        EtatCompetition e = coupe(4, 3);
+        e.epreuveCourante = 3;
+        e.serieCourante = 2;
+        const QByteArray vol = datagramme(e, true, 1);
+        e.epreuveCourante = e.serieCourante = -1;
+        classer(e);
+        for (const QByteArray &bon : {vol, datagramme(e)}) {
+            EtatDirect etat;
+            QVERIFY(etat.appliquer(lire(bon), 1000));
+            const QByteArray avant = etat.json();
+            QVERIFY(!etat.appliquer(d, 2000));
+            QCOMPARE(etat.json(), avant);
+            QCOMPARE(etat.recuMs(), qint64(1000));
+            QCOMPARE(etat.numero(), quint64(1));
         }
     }
 
-    // Cut anywhere, or with bytes changed at random: the reader never reads past the datagram
-    // and gives back nothing that was not sent.
+    // Cut anywhere, or with bytes changed at random: the reader never reads past the datagram,
+    // takes no part of a cut one, and a changed one it still takes has the shape it was sent with.
     void datagrammesAbimes()
     {
         EtatCompetition e = coupe(3, 4);
         e.epreuveCourante = 2;
         e.serieCourante = 1;
         const QByteArray entier = datagramme(e, true);
-        for (int n = 0; n <= entier.size(); ++n) {
-            const Datagramme d = lire(entier.left(n));
-            for (const SerieLue &s : d.series.series)
-                for (const CompetiteurSerie &c : s.competiteurs)
-                    QVERIFY2(envoye(c, e), qPrintable(QString::number(n)));
-        }
+        for (int n = 0; n < entier.size(); ++n)
+            QVERIFY2(!lire(entier.left(n)).utile(), qPrintable(QString::number(n)));
+        QVERIFY(lire(entier).utile());
         QRandomGenerator hasard(20261215);
+        int refuses = 0;
         for (int essai = 0; essai < 2000; ++essai) {
             QByteArray abime = entier;
             const int changes = 1 + int(hasard.bounded(4));
             for (int k = 0; k < changes; ++k)
                 abime[int(hasard.bounded(abime.size()))] = char(hasard.bounded(256));
             const Datagramme d = lire(abime);
-            Q_UNUSED(d);
+            if (!d.utile()) {
+                ++refuses;
+                continue;
+            }
+            QCOMPARE(d.series.series.size(), 3);
+            for (const SerieLue &s : d.series.series)
+                QCOMPARE(s.competiteurs.size(), 4);
+            QCOMPARE(d.epreuve.competiteurs.size(), 4);
         }
+        QVERIFY(refuses > 0);
         for (const QByteArray &brut : {QByteArray(), QByteArray(";"), QByteArray("<SERIES>;"), QByteArray("</SERIES>;"),
                                        QByteArray("<COUPE>;"), QByteArray("<COUPE>;</COUPE>;"),
                                        QByteArray("<SERIES>;<SERIES>;</SERIES>;"), QByteArray("TABLETTE;"),
                                        QByteArray("<EPREUVE>;</EPREUVE>;<SERIES>;1;0;0;a;b;</SERIES>;")}) {
             const Datagramme d = lire(brut);
-            QVERIFY(d.series.series.isEmpty());
-            QVERIFY(d.coupe.lignes.isEmpty());
-            QVERIFY(d.epreuve.competiteurs.isEmpty());
+            QVERIFY(!d.utile());
+            QVERIFY(!d.refus.isEmpty());
         }
-        QVERIFY(!lire("TABLETTE;").utile());
-        QVERIFY(lire("TABLETTE;").ignores > 0);
     }
 
     void classements_data()

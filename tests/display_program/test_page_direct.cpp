@@ -105,6 +105,10 @@ private slots:
         QCOMPARE(page("return document.getElementById('restant').textContent;"), QStringLiteral("03:37"));
         QCOMPARE(page("return String(document.querySelectorAll('#lignesSerie tr').length);"), QStringLiteral("8"));
         QVERIFY(page("return document.querySelector('#lignesSerie tr').textContent;").contains(QStringLiteral("Arnaud3 Zoé")));
+        // The competitor's number right beside his points.
+        QCOMPARE(page("return [...document.querySelector('#lignesSerie tr').children].map(td => td.textContent).slice(2, 4).join('|');"),
+                 QStringLiteral("17|90"));
+        QCOMPARE(page("return String(document.getElementById('chrono').hidden);"), QStringLiteral("false"));
         QCOMPARE(page("return String(document.querySelectorAll('#listeSeries .serie').length);"), QStringLiteral("5"));
         QCOMPARE(page("return document.querySelector('#listeSeries .serie .badge').textContent;"), QStringLiteral("volée"));
         QVERIFY(page("return document.getElementById('fraicheur').textContent;").startsWith(QStringLiteral("il y a ")));
@@ -114,6 +118,22 @@ private slots:
         QCOMPARE(page("return String(window.pirate);"), QStringLiteral("undefined"));
         QCOMPARE(page("return String(document.querySelectorAll('main img, main script').length);"), QStringLiteral("0"));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_serie_390x844.png")));
+
+        // Markup planted in the page, as a careless innerHTML would plant it: the picture fails to
+        // load (its error is seen by a listener the test adds), yet its inline handler never
+        // runs, and the browser reports the policy it broke.
+        navigateur.executer(QStringLiteral(
+            "window.violations = [];"
+            "document.addEventListener('securitypolicyviolation', e => window.violations.push(e.effectiveDirective));"
+            "const boite = document.createElement('div');"
+            "boite.innerHTML = '<img id=\"piege\" src=\"absente.png\" onerror=\"window.pirate=3\">';"
+            "boite.firstChild.addEventListener('error', () => { window.erreurVue = true; });"
+            "document.getElementById('titre').appendChild(boite);"));
+        QTRY_COMPARE_WITH_TIMEOUT(page("return String(window.erreurVue);"), QStringLiteral("true"), attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page("return window.violations.join(',');").contains(QStringLiteral("script-src")),
+                                 attenteMaxMs);
+        QCOMPARE(page("return String(window.pirate);"), QStringLiteral("undefined"));
+        navigateur.executer(QStringLiteral("document.getElementById('piege').parentNode.remove();"));
 
         // A new frame: the page follows it by itself, without a reload (the mark set in the page
         // survives).
@@ -156,6 +176,35 @@ private slots:
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_coupe_1366x900.png")));
         QVERIFY(navigateur.taille(390, 844, true));
         QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_coupe_390x844.png")));
+    }
+
+    // The static judging (event 1): no chronometer and no flight state, each series with its judge.
+    void epreuveStatique()
+    {
+        Programme programme(QStringLiteral(CHEMIN_DISPLAY));
+        QVERIFY(programme.demarrer({QStringLiteral("--sans-fenetre")}));
+        EtatCompetition e = coupe();
+        e.epreuves[0].series = e.epreuves[2].series;
+        e.epreuves[0].series[1].evaluations[0].Nom = QStringLiteral("de La Rochefoucauld-Montbazon");
+        e.epreuves[0].series[1].evaluations[0].Prenom = QStringLiteral("Marie-Amélie");
+        e.epreuveCourante = 0;
+        e.serieCourante = 1;
+        QVERIFY(envoyer(QStringLiteral("127.0.0.1"), trame(e), programme.portTrames));
+        QVERIFY(navigateur.taille(390, 844, true));
+        QVERIFY(navigateur.ouvrir(programme.url(QStringLiteral("/")).toString()));
+        QTRY_COMPARE_WITH_TIMEOUT(numeroAffiche(), 1, attenteMaxMs);
+        QCOMPARE(page("return document.getElementById('titreSerie').textContent;"),
+                 QStringLiteral("Épreuve 1 — Statique — série 2 — juge 2"));
+        QCOMPARE(page("return String(document.getElementById('chrono').hidden);"), QStringLiteral("true"));
+        QCOMPARE(page("return String(document.getElementById('etatChrono').hidden);"), QStringLiteral("true"));
+        QCOMPARE(page("return [...document.querySelectorAll('#listeSeries .badge')].map(b => b.textContent).join('|');"),
+                 QStringLiteral("juge 1|juge 2|juge 3|juge 4|juge 5"));
+        const QString texte = page("return document.body.innerText;");
+        QVERIFY2(!texte.contains(QStringLiteral("volée")) && !texte.contains(QStringLiteral("à voler")), qPrintable(texte));
+        QCOMPARE(page("return [...document.querySelector('#lignesSerie tr').children].map(td => td.textContent).slice(2, 4).join('|');"),
+                 QStringLiteral("9|90"));
+        QCOMPARE(page("return String(document.querySelector('#lignesSerie tr').children.length);"), QStringLiteral("4"));
+        QVERIFY(navigateur.capture(dossierArtefacts() + QStringLiteral("/page_statique_390x844.png")));
     }
 
     // Fifty phones plus the browser while a frame comes every second; one more is refused.

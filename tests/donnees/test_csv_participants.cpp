@@ -186,19 +186,34 @@ private slots:
         QVERIFY(lus == attendus);  // also the fields the file does not carry
     }
 
+    // A text holding ";" or a quote is quoted as a spreadsheet does, and reads back whole.
+    void pointVirguleDansUnTexte_data()
+    {
+        QTest::addColumn<QString>("club");
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QByteArray>("ecrit");
+        QTest::addRow("club avec ;") << "Club;Annexe" << "Dupont" << QByteArray(";\"Club;Annexe\";A12;");
+        QTest::addRow("nom entre guillemets") << "Club" << "Le \"Grand\"" << QByteArray(";\"Le \"\"Grand\"\"\";jean-luc;");
+        QTest::addRow("club qui n'est que ;") << ";" << "Dupont" << QByteArray(";\";\";A12;");
+        QTest::addRow("guillemet et ;") << "A\";B" << "Dupont" << QByteArray(";\"A\"\";B\";A12;");
+    }
     void pointVirguleDansUnTexte()
     {
+        QFETCH(QString, club);
+        QFETCH(QString, nom);
+        QFETCH(QByteArray, ecrit);
         Participant p = complet();
-        p.Club = QStringLiteral("Club;Annexe");
+        p.Club = club;
+        p.Nom = nom;
         QTemporaryDir dossier;
         const QString chemin = dossier.filePath(QStringLiteral("liste.csv"));
         QVERIFY(ecrireCsvParticipants(chemin, {p}));
-        QVERIFY(lireTout(chemin).contains(";Club;Annexe;A12;"));
+        QVERIFY2(lireTout(chemin).contains(ecrit), lireTout(chemin).constData());
         QVector<Participant> lus;
         QCOMPARE(lireCsvParticipants(chemin, lus), LectureCsv::Lue);
-        QCOMPARE(decrire(lus), QStringList{QStringLiteral(
-                                   "12|3|Dupont|Jean-luc|01/02/1970|Club|Annexe|A12|0102|0607|"
-                                   "0|1.000|72.350|41.000||0|1")});
+        QCOMPARE(decrire(lus), QStringList{QStringLiteral("12|3|%1|Jean-luc|01/02/1970|%2|A12|0102|0607|"
+                                                          "j@d.fr|1|72.350|41.000||Moteur ? €|2|0")
+                                               .arg(nom, club)});
     }
 
     void lecture_data()
@@ -260,6 +275,16 @@ private slots:
             << QByteArray("7;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;\n8;2;Du") + '\0'
                    + "rand;Lea;;;;;;;0;;;;;0;0;\n"
             << QStringList{martin};
+        QTest::newRow("champs entre guillemets d'un tableur")
+            << QByteArray("\"7\";2;\"Martin\";\"Paul\";d;\"c;d\";l;f;m;@;1;;;;\"mo \"\"x\"\"\";2;\"1\"\r\n")
+            << QStringList{QStringLiteral("7|2|Martin|Paul|d|c;d|l|f|m|@|1||||mo \"x\"|2|1")};
+        // Files written before quoting: a stray quote is a character like any other.
+        QTest::newRow("guillemet ouvert jamais fermé")
+            << QByteArray("7;2;\"Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;")
+            << QStringList{QStringLiteral("7|2|\"Martin|Paul|d|c|l|f|m|@|1||||mo|2|1")};
+        QTest::newRow("guillemets au milieu d'un champ")
+            << QByteArray("7;2;\"Le\" Grand;Paul;d;Club \"A\";l;f;m;@;1;;;;mo;2;1;")
+            << QStringList{QStringLiteral("7|2|\"Le\" Grand|Paul|d|Club \"A\"|l|f|m|@|1||||mo|2|1")};
         QTest::newRow("lignes vides, dernière sans fin de ligne")
             << QByteArray("\n7;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;\n\n"
                           "8;2;Martin;Paul;d;c;l;f;m;@;1;;;;mo;2;1;")

@@ -166,6 +166,8 @@ def graines_fichiers():
     ecrire(c, "liste_latin1", texte.encode("cp1252"))
     ecrire(c, "liste_utf8_bom", b"\xef\xbb\xbf" + texte.replace("\n", "\r\n").encode("utf-8"))
     ecrire(c, "liste_utf16_bom", b"\xff\xfe" + texte.encode("utf-16-le"))
+    ecrire(c, "liste_guillemets", (entete + '\n12;1;"Le ""Grand""";Paul;;"Club;Annexe";;;;;0;;;;"mo;";2;1;\n'
+                                   + '13;1;"Ouvert;Jamais;fermé;;;;;;;;;;;;;;\n').encode("cp1252"))
     ecrire(c, "liste_sans_entete", "0;1;Nom;p;;;;;;;;;;;;;;\n5;1;Nom;p;;;;;;;;;;;;;;\n".encode("ascii"))
 
     c = "fuzz_parametres"
@@ -225,7 +227,38 @@ AdresseIP_0=127.0.0.2
     ecrire(c, "parametres_listes", b"[Epreuves]\nLieu=a, b, \"c;d\"\n[Connexion]\nReseauUdpMdP=@Variant(\\0\\0\\0\\x7f)\n")
 
 
+# ---- Display program: datagrams as the program sends them --------------------------------
+def graines_direct():
+    c = "fuzz_lecteur_trames"
+
+    def series(epreuve, courante, nombre=3):
+        champs = ["<SERIES>", str(epreuve), str(courante), "1", "Temps 01:23", "03:37"]
+        for s in range(nombre):
+            champs += ["<%d>" % s, str(epreuve), "1" if s < courante else "0"]
+            for k in range(2):
+                o = s * 10 + k + 1
+                champs += [str(o), "Nom%d" % o, "Prénom", "Club, Annexe", str(90 - k), "1"]
+            champs.append("</%d>" % s)
+        return champs + ["</SERIES>"]
+
+    def texte(champs):
+        return (";".join(champs) + ";").encode("utf-8")
+
+    vol = ["<EPREUVE>", "2", "2", "0", "1", "01:23", "03:37"]
+    for k in range(2):
+        o = 10 + k + 1
+        vol += ["Nom%d" % o, "Prénom", str(o), str(90 - k), "1", "0", "1", "2", "3", "4", "5"]
+    vol.append("</EPREUVE>")
+    ecrire(c, "vol", texte(vol + series(2, 1)))
+    ecrire(c, "epreuve1", texte(["<EPREUVE1>", "<1>", "1", "Nom1", "Prénom", "2", "Nom2", "Prénom", "</1>",
+                                 "</EPREUVE1>"] + series(0, 0)))
+    ecrire(c, "reponse", b"NOTATIONS_ACQ_2" + texte(series(0, 1)))
+    ecrire(c, "coupe", texte(["<COUPE>", "Pré-aux-Ormeaux", "7", "410", "1", "Nom", "Ana", "9", "410", "1 ex aequo",
+                              "Nom", "Léa", "</COUPE>"]))
+
+
 if __name__ == "__main__":
     graines_udp()
     graines_modbus()
     graines_fichiers()
+    graines_direct()

@@ -252,6 +252,60 @@ private slots:
         QCOMPARE(s.trame, attendu);
     }
 
+    // A ";" inside a text would end its field: every text a frame copies travels with "," in its
+    // place, so the frame is the one a "," would have given.
+    void pointVirguleDansUnTexte_data()
+    {
+        QTest::addColumn<int>("epreuve");
+        QTest::addColumn<QString>("champ");
+        QTest::addRow("épreuve 1, nom dans une liste de juge") << 0 << "Nom";
+        QTest::addRow("épreuve 1, prénom") << 0 << "Prenom";
+        QTest::addRow("épreuve 1, club") << 0 << "Club";
+        QTest::addRow("épreuve 3, nom en vol") << 2 << "Nom";
+        QTest::addRow("épreuve 3, club") << 2 << "Club";
+        QTest::addRow("épreuve 3, chronomètre") << 2 << "ecoule";
+        QTest::addRow("coupe, lieu") << -1 << "lieu";
+        QTest::addRow("coupe, nom") << -1 << "Nom";
+        QTest::addRow("coupe, prénom") << -1 << "Prenom";
+    }
+    void pointVirguleDansUnTexte()
+    {
+        QFETCH(int, epreuve);
+        QFETCH(QString, champ);
+        auto trame = [&](const QString &texte) {
+            EtatCompetition e = coupe();
+            e.epreuveCourante = epreuve;
+            e.serieCourante = epreuve < 0 ? -1 : 0;
+            TramesUdp::Entree x = entree(e);
+            x.jugesCoches[0] = true;
+            if (epreuve < 0) {
+                ClassementGeneral c;
+                c.Orvik = 4;
+                c.Classement = QStringLiteral("1");
+                c.Nom = champ == QLatin1String("Nom") ? texte : QStringLiteral("Arnaud");
+                c.Prenom = champ == QLatin1String("Prenom") ? texte : QStringLiteral("Zoé");
+                e.classementGeneral << c;
+                if (champ == QLatin1String("lieu"))
+                    e.lieuCourse = texte;
+            } else {
+                Evaluation &ev = e.epreuves[epreuve].series[0].evaluations[1];
+                if (champ == QLatin1String("Nom"))
+                    ev.Nom = texte;
+                else if (champ == QLatin1String("Prenom"))
+                    ev.Prenom = texte;
+                else if (champ == QLatin1String("Club"))
+                    ev.Club = texte;
+                else
+                    x.ecoule = texte;
+            }
+            return TramesUdp::seconde(x, {}, {}).trame;
+        };
+        const QString avecVirgule = trame(QStringLiteral("Club,Virgule;"));
+        QVERIFY(!avecVirgule.isEmpty());
+        QVERIFY(avecVirgule.contains(QStringLiteral("Club,Virgule,;")));
+        QCOMPARE(trame(QStringLiteral("Club;Virgule;")), avecVirgule);
+    }
+
     void interpreter_data()
     {
         QTest::addColumn<QByteArray>("octets");

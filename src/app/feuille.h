@@ -33,9 +33,6 @@ class QStandardItemModel;
 class QTableView;
 class QToolButton;
 class QTimer;
-namespace TramesModbus {
-struct Registres;  // src/modbus/trames_modbus.h
-}
 
 struct FeuilleAudio;       // src/audio/feuille_audio.h
 class FeuilleChrono;       // src/competition/feuille_chrono.h
@@ -46,7 +43,7 @@ class FeuilleClassement;   // src/classification/feuille_classement.h
 struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 class FeuilleReseau;       // src/network/feuille_reseau.h
-struct FeuilleModbus;      // src/modbus/feuille_modbus.h
+class FeuilleModbus;       // src/modbus/feuille_modbus.h
 struct DocumentListeSeries;  // src/printing/impression_series.h
 struct DocumentClassement;   // src/printing/impression_classements.h
 
@@ -392,15 +389,6 @@ private:
     void connecterFenetres();       // src/displays/feuille_fenetres.cpp
     void connecterImpression();     // src/printing/feuille_impression.cpp
     void initialiserModbus();       // src/modbus/feuille_modbus.cpp
-    // Remote controls (src/modbus/feuille_modbus.cpp)
-    void journalModbus(const QString &ligne);
-    void appliquerLectureTelecommande(const TramesModbus::Registres &registres);
-    void modbusPortPerdu();
-    // Judge button k (1..10) blinks: unchecked or checked, text emptied, its label shows
-    // `numero`; 250 ms later its number comes back.
-    void clignoterJuge(int k, bool coche, const QString &numero);
-    QList<QLabel *> voyantsTelecommandes() const;
-    QList<QLabel *> etiquettesJuges() const;
     void initialiserReseau();       // src/network/feuille_reseau.cpp
     // The network's share of the clock's second: the frame of the second and the green lamp.
     void reseauSeconde();

@@ -1,4 +1,5 @@
 #include "notes_vol.h"
+#include "competition/points_vol.h"
 #include "data/icones.h"
 
 #include <QColor>
@@ -85,13 +86,6 @@ Evaluation *evaluation(const QStandardItemModel &modele, int ligne, Serie &serie
     return nullptr;
 }
 
-// Counts have no upper bound and a cup file may hold any int. Each count × coefficient is
-// exact in 64 bits and bounded to an int before it is summed, so that no sum of them can
-// overflow either; the sum is then bounded to what TotalPts holds. With counts and
-// coefficients of 0 or more, as the program keeps them, that is the exact sum, or the largest
-// int when the sum is larger.
-qint64 terme(int compte, int coefficient) { return bornerPoints(qint64(compte) * coefficient); }
-
 // A count already at the largest int stays there rather than wrapping round.
 void compterUn(int &compte)
 {
@@ -123,17 +117,7 @@ const Description &description(int epreuve)
 
 int points(const Evaluation &ev, int epreuve, const Coefficients &c)
 {
-    qint64 somme = terme(ev.Decollage ? 1 : 0, c.decollage) + terme(ev.TouchAndGo, c.touchAndGo);
-    switch (epreuve) {
-    case 1: somme += terme(ev.Baguettes, c.baguette); break;
-    case 2: somme += terme(ev.Pylones, c.pylone); break;
-    case 3: somme += terme(ev.Coupes, c.coupe); break;
-    case 4:
-        somme += terme(ev.LimboEnVol, c.limboEnVol) + terme(ev.LimboEnLooping, c.limboEnLooping);
-        break;
-    default: break;
-    }
-    return bornerPoints(somme);
+    return PointsVol::points(ev, c, PointsVol::comptesDeLEpreuve(epreuve));
 }
 
 void remplir(QStandardItemModel &modele, const Serie &serie, int epreuve)
@@ -240,13 +224,11 @@ void simulerExploit(Evaluation &ev, int epreuve, const Coefficients &c, int tira
         compterUn(ev.LimboEnVol);
     else
         compterUn(ev.LimboEnLooping);
-    // Every count is summed, whatever the event: only the event's own can be non-zero here.
-    const qint64 s = terme(ev.TouchAndGo, c.touchAndGo) + terme(ev.Baguettes, c.baguette)
-                     + terme(ev.Pylones, c.pylone) + terme(ev.Coupes, c.coupe)
-                     + terme(ev.LimboEnVol, c.limboEnVol)
-                     + terme(ev.LimboEnLooping, c.limboEnLooping);
-    ev.Decollage = s > 0;
-    ev.TotalPts = bornerPoints(s > 0 ? s + terme(1, c.decollage) : s);
+    // Take-off follows from the counts: any point scored means the competitor flew.
+    Evaluation auSol = ev;
+    auSol.Decollage = false;
+    ev.Decollage = PointsVol::points(auSol, c, PointsVol::tousLesComptes()) > 0;
+    ev.TotalPts = PointsVol::points(ev, c, PointsVol::tousLesComptes());
 }
 
 void effacerNotes(Serie &serie)

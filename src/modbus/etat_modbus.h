@@ -1,14 +1,10 @@
 #pragma once
-// The remote-control part of the cup state: the serial link's port name, its queue of
-// instructions, its journal and the bytes not yet analysed.
-#include <QByteArray>
+// The remote-control part of the cup state: the serial link's port name and its queue of
+// instructions, which the event run fills. The link's own bytes and journal stay in its room.
 #include <QString>
 #include <QStringList>
 
 struct EtatModbus {
     QString portCom;
     QStringList modbusInstructions;
-    QStringList modbusJournal;
-    QByteArray modbusTampon;
-    QString modbusHeureEmission;
 };

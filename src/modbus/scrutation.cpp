@@ -1,4 +1,5 @@
 #include "scrutation.h"
+#include "competition/points_vol.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ Pas Boucle::pas(const Contexte &c, QStringList &instructions)
             p.commande = true;
         } else {
             if (index_ == 0) {
-                p.menage = true;
+                p.ouvertureDeCycle = true;
                 // The count belongs to one slot. It starts over with a new series, even when
                 // no cycle saw that series run with time left (the cycle stopped, or longer
                 // than the slot), and on any cycle that finds the chronometer reset.
@@ -120,13 +121,8 @@ Application appliquerLecture(Serie &serie, int epreuve, const Coefficients &c, c
         ev.LimboEnLooping = r.loopings;
         break;
     }
-    const auto terme = [](int compte, int coefficient) { return qint64(compte) * coefficient; };
-    qint64 somme = terme(ev.TouchAndGo, c.touchAndGo) + terme(ev.Baguettes, c.baguette) + terme(ev.Coupes, c.coupe)
-                   + terme(ev.LimboEnLooping, c.limboEnLooping) + terme(ev.LimboEnVol, c.limboEnVol)
-                   + terme(ev.Pylones, c.pylone);
-    if (ev.Decollage)
-        somme += c.decollage;
-    ev.TotalPts = bornerPoints(somme);
+    // Every stored count is summed, the other events' included, as the remotes' rule has it.
+    ev.TotalPts = PointsVol::points(ev, c, PointsVol::tousLesComptes());
     a.notesChangees = ev != avant;
     return a;
 }

@@ -40,7 +40,8 @@ struct Pas {
     bool reponseAttendue = false;
     int delaiMs = 0;        // before the next step, when no answer is awaited
     bool finDeSerie = false;
-    bool menage = false;    // the cycle's housekeeping step ran (green network lamp)
+    // The step opened a cycle: the end-of-slot count and the broadcast pause or resume ran.
+    bool ouvertureDeCycle = false;
     bool finDeCycle = false;  // the next step starts a new cycle
 };
 

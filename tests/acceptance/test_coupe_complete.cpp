@@ -17,6 +17,7 @@
 #include "network/tablette_test.h"
 #include "app/boite_question.h"
 #include "app/feuille.h"
+#include "modbus/feuille_modbus.h"
 #include "competition/grille_series.h"
 #include "data/chemins.h"
 #include "data/etat.h"
@@ -200,6 +201,8 @@ class TestCoupeComplete : public QObject {
     std::unique_ptr<BusVirtuel> bus;
     std::vector<std::unique_ptr<TabletteTest>> tablettes;
     std::unique_ptr<Feuille> feuille;
+    // The link journal the remote-control room keeps.
+    QStringList journalModbus() const { return feuille->findChild<FeuilleModbus *>()->journal(); }
     ReseauDeTest net;
     SondeBlocage sonde;
     QElapsedTimer duree;
@@ -397,10 +400,10 @@ class TestCoupeComplete : public QObject {
         w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
         trames->setChecked(true);
         const QRegularExpression lecture1(QStringLiteral("^W -> .*Lecture registres Téléco\\. #1$"));
-        const auto vus = [&] { return etat().modbusJournal.filter(lecture1).size(); };
+        const auto vus = [&] { return journalModbus().filter(lecture1).size(); };
         QTRY_VERIFY_WITH_TIMEOUT(vus() >= n, attenteMaxMs);
         if (!aussi.isEmpty())
-            QTRY_VERIFY_WITH_TIMEOUT(!etat().modbusJournal.filter(aussi).isEmpty(), attenteMaxMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!journalModbus().filter(aussi).isEmpty(), attenteMaxMs);
         trames->setChecked(false);
         w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
     }

@@ -7,6 +7,8 @@
 #include "modbus/bus_virtuel.h"
 #include "app/boite_question.h"
 #include "app/feuille.h"
+#include "modbus/feuille_modbus.h"
+#include "modbus/modele_table_modbus.h"
 #include "data/chemins.h"
 #include "settings/parametres.h"
 #include "data/etat.h"
@@ -15,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFile>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,6 +50,7 @@ QJsonArray comptes(int decollage, int points, int touchAndGo, int loopings)
 
 class TestFeuilleModbus : public QObject {
     Q_OBJECT
+    static constexpr int DelaiCourtMs = 20;
     std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<BusVirtuel> bus;
     std::unique_ptr<HorlogeManuelle> horloge;
@@ -55,7 +59,8 @@ class TestFeuilleModbus : public QObject {
     template <typename T = QToolButton>
     T *w(const char *nom) { return enfant<T>(*feuille, nom); }
     QString texte(const char *nom) { return w<QLabel>(nom)->text(); }
-    QStringList &journal() { return etat().modbusJournal; }
+    FeuilleModbus *modbus() { return feuille->findChild<FeuilleModbus *>(); }
+    const QStringList &journal() { return modbus()->journal(); }
     int lignes(const QString &morceau) { return journal().filter(morceau).size(); }
     QString voyant(int k)
     {
@@ -158,6 +163,9 @@ private slots:
         Horloge::installer(horloge.get());
         bus = std::make_unique<BusVirtuel>();
         feuille = std::make_unique<Feuille>();
+        // The program's waits before the status pass and the first step are not what these
+        // tests look at, except the start-up's own test.
+        modbus()->reglerDelais({DelaiCourtMs, DelaiCourtMs});
         feuille->show();
         arreterCycleur();
         // The start-up's automatic click on "Connexion" finds no stored port and leaves the
@@ -175,7 +183,7 @@ private slots:
     }
 
     // A stored port opens by itself at start-up, the status pass lights the lamps, and the
-    // polling starts 2 s later with nothing asked of it.
+    // polling starts 2 s later with nothing asked of it (the program's own delays).
     void demarrageSurLePortEnregistre()
     {
         feuille.reset();
@@ -307,7 +315,7 @@ private slots:
         QCOMPARE(journal().filter(QStringLiteral("@/FIRMWARE")).first().trimmed(),
                  QStringLiteral("@/FIRMWARE/ORVIK/DECO/PTS/TG/LOOP : 3/V1.2/42/0/0/0/0"));
         QCOMPARE(compteur("mainErreurCrcToolButton"), 0);
-        QVERIFY(etat().modbusTampon.isEmpty());
+        QVERIFY(modbus()->octetsEnAttente().isEmpty());
     }
 
     void crcFauxCompteUneFois()
@@ -323,7 +331,7 @@ private slots:
         cliquerTelecommande(5);
         w("mainTabModbusLectureRegistresToolButton")->click();
         QTRY_COMPARE_WITH_TIMEOUT(compteur("mainErreurCrcToolButton"), 1, attenteMaxMs);
-        QVERIFY(etat().modbusTampon.isEmpty());
+        QVERIFY(modbus()->octetsEnAttente().isEmpty());
         // Without "Afficher trames" only the error line is written.
         QCOMPARE(journal().size(), 1);
         QVERIFY(journal().first().startsWith(QLatin1String("Erreur CRC        : 05 03 0E ")));
@@ -371,10 +379,13 @@ private slots:
         QCOMPARE(vue->model()->rowCount(), journal().size());
         QCOMPARE(vue->model()->index(0, 0).data().toString(), journal().first());
         // Half an answer waiting: clearing discards it too.
-        etat().modbusTampon = QByteArray::fromHex("0103");
+        QFile loin(bus->esclave());
+        QVERIFY(loin.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        QCOMPARE(loin.write(QByteArray::fromHex("0103")), qint64(2));
+        QTRY_COMPARE_WITH_TIMEOUT(modbus()->octetsEnAttente(), QByteArray::fromHex("0103"), attenteMaxMs);
         w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
         QVERIFY(journal().isEmpty());
-        QVERIFY(etat().modbusTampon.isEmpty());
+        QVERIFY(modbus()->octetsEnAttente().isEmpty());
         QCOMPARE(vue->model()->rowCount(), 0);
         QVERIFY(vue->styleSheet().contains(QLatin1String("border-style:outset")));
     }
@@ -382,9 +393,12 @@ private slots:
     void couleursDuJournal()
     {
         auto *vue = w<QListView>("mainTabOptionsModbusReceptionListView");
-        journal() << "R <- 10:00:00.000 : 01 03 " << "W -> 10:00:00.000 : 01 03 "
-                  << "     10:00:00.000 : Pas de réponse de la télécommande #3" << "Erreur CRC        : 01 "
-                  << "                    @/FIRMWARE/ORVIK/DECO/PTS/TG/LOOP : 1/V1.2/0/0/0/0/0";
+        auto *modele = qobject_cast<ModeleTableModbus *>(vue->model());
+        QVERIFY(modele);
+        for (const char *ligne : {"R <- 10:00:00.000 : 01 03 ", "W -> 10:00:00.000 : 01 03 ",
+                                  "     10:00:00.000 : Pas de réponse de la télécommande #3", "Erreur CRC        : 01 ",
+                                  "                    @/FIRMWARE/ORVIK/DECO/PTS/TG/LOOP : 1/V1.2/0/0/0/0/0"})
+            modele->ajouter(QString::fromUtf8(ligne));
         QAbstractItemModel *m = vue->model();
         const auto couleur = [m](int ligne, int role) { return m->index(ligne, 0).data(role).value<QColor>(); };
         QCOMPARE(couleur(0, Qt::ForegroundRole), QColor(0, 128, 0));
@@ -395,7 +409,6 @@ private slots:
         QVERIFY(!m->index(4, 0).data(Qt::ForegroundRole).isValid());
         QVERIFY(!m->index(0, 0).data(Qt::BackgroundRole).isValid());
         QVERIFY(!m->headerData(0, Qt::Horizontal).isValid());
-        journal().clear();
     }
 
     // Write cycles give the remotes the competitors in alphabetical order and 999 to the spare

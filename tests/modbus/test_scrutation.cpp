@@ -2,6 +2,8 @@
 #include "commun/environnement_test.h"
 #include "modbus/scrutation.h"
 
+#include <climits>
+
 using Scrutation::Boucle;
 using Scrutation::Contexte;
 using Scrutation::Pas;
@@ -76,7 +78,7 @@ private slots:
                                         "",                        // already shows 999
                                         "0510000200010203E7", "", "0710000200010203E7", "0810000200010203E7",
                                         "0910000200010203E7", "0a10000200010203E7"}));
-        QVERIFY(pas.at(0).menage);
+        QVERIFY(pas.at(0).ouvertureDeCycle);
         QCOMPARE(pas.at(0).delaiMs, Boucle::DelaiEcritureMs);
         QVERIFY(pas.at(1).reponseAttendue);
         QVERIFY(!pas.at(4).reponseAttendue);  // nothing written, nothing awaited
@@ -115,7 +117,7 @@ private slots:
         QCOMPARE(b.indexTelecommande(), 0);  // the index does not move
         QVERIFY(file.isEmpty());
         p = b.pas(c, file);
-        QVERIFY(p.menage);
+        QVERIFY(p.ouvertureDeCycle);
     }
 
     void sansSerieRienNePart()
@@ -299,6 +301,25 @@ private slots:
         QCOMPARE(ev.LimboEnLooping, epreuve == 4 ? 7 : 0);
         QVERIFY(a.notesChangees);
         QCOMPARE(s.evaluations.at(1), avant.evaluations.at(1));
+    }
+
+    // Counts of another event kept in the record (a cup file may hold any int) enter the
+    // total as in every other computation of points: each term bounded before the sum.
+    void autresComptesBornesCommeAilleurs()
+    {
+        Serie s = serieDupontAdamMartin();
+        Evaluation &dupont = s.evaluations[0];
+        dupont.Baguettes = INT_MAX;  // 10 x INT_MAX: INT_MAX
+        dupont.Coupes = INT_MIN;     // 30 x INT_MIN: INT_MIN
+        TramesModbus::Registres r;
+        r.adresse = 1;
+        r.orvik = dupont.Orvik;
+        r.decollage = 1;
+        r.points = 5;
+        r.touchAndGo = 2;
+        const Scrutation::Application a = Scrutation::appliquerLecture(s, 2, Coefficients(), r);
+        QCOMPARE(a.evaluation, 0);
+        QCOMPARE(s.evaluations.at(0).TotalPts, INT_MAX + INT_MIN + 2 * 3 + 5 * 5 + 10);
     }
 };
 

@@ -1,7 +1,7 @@
 // Frames of the remote-control bus as byte strings: CRC, instructions, journal texts,
 // reassembly of answers from the pieces a port delivers, decoding of the registers.
 #include "commun/environnement_test.h"
-#include "modbus/model_table_modbus.h"
+#include "modbus/modele_table_modbus.h"
 #include "modbus/ports_serie.h"
 
 #include <QAbstractItemModelTester>
@@ -188,25 +188,23 @@ private slots:
     // The journal keeps its newest lines and tells the views what went.
     void journalBorne()
     {
-        QStringList journal;
-        ModelTableModbus modele(journal, nullptr, 5);
+        ModeleTableModbus modele(nullptr, 5);
         QAbstractItemModelTester testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
         for (int i = 0; i < 8; ++i)
             modele.ajouter(QStringLiteral("ligne %1").arg(i));
-        QCOMPARE(journal.size(), 5);
+        QCOMPARE(modele.lignes().size(), 5);
         QCOMPARE(modele.rowCount(), 5);
         QCOMPARE(modele.index(0, 0).data().toString(), QStringLiteral("ligne 3"));
-        QCOMPARE(journal.last(), QStringLiteral("ligne 7"));
+        QCOMPARE(modele.lignes().last(), QStringLiteral("ligne 7"));
         modele.effacer();
-        QVERIFY(journal.isEmpty());
+        QVERIFY(modele.lignes().isEmpty());
         QCOMPARE(modele.rowCount(), 0);
         // The window's journal has the long bound.
-        QStringList long_;
-        ModelTableModbus fenetre(long_);
-        for (int i = 0; i < ModelTableModbus::LignesMax + 1; ++i)
+        ModeleTableModbus fenetre;
+        for (int i = 0; i < ModeleTableModbus::LignesMax + 1; ++i)
             fenetre.ajouter(QString::number(i));
-        QCOMPARE(long_.size(), ModelTableModbus::LignesMax);
-        QCOMPARE(long_.first(), QStringLiteral("1"));
+        QCOMPARE(fenetre.lignes().size(), ModeleTableModbus::LignesMax);
+        QCOMPARE(fenetre.lignes().first(), QStringLiteral("1"));
     }
 
     void portsEnOrdreNaturel()

@@ -8,6 +8,7 @@
 #include "commun/horloge_manuelle.h"
 #include "modbus/bus_virtuel.h"
 #include "app/feuille.h"
+#include "modbus/feuille_modbus.h"
 #include "data/etat.h"
 
 #include <QCheckBox>
@@ -41,6 +42,8 @@ class TestPannesBus : public QObject {
     std::unique_ptr<BusVirtuel> bus;
     std::unique_ptr<HorlogeManuelleInstallee> horloge;
     std::unique_ptr<Feuille> feuille;
+    // The link journal the remote-control room keeps.
+    QStringList journalModbus() const { return feuille->findChild<FeuilleModbus *>()->journal(); }
 
     template <typename T = QToolButton>
     T *w(const char *nom) { return enfant<T>(*feuille, nom); }
@@ -117,7 +120,7 @@ private slots:
 
         // The adapter pulled out in the middle of the series, then plugged back.
         bus->debrancher();
-        QTRY_VERIFY_WITH_TIMEOUT(!etat().modbusJournal.filter(QStringLiteral("Erreur port série")).isEmpty(),
+        QTRY_VERIFY_WITH_TIMEOUT(!journalModbus().filter(QStringLiteral("Erreur port série")).isEmpty(),
                                  attenteMaxMs);
         const int absences = compteur("mainErreurAbsenceReponseLedToolButton");
         QTRY_VERIFY_WITH_TIMEOUT(compteur("mainErreurAbsenceReponseLedToolButton") > absences, attenteMaxMs);
@@ -126,8 +129,8 @@ private slots:
         QVERIFY(bus->demarrer(script()));
         w("mainTabOptionsModbusConnexionToolButton")->click();
         // Answers read again after the reconnection: the journal's read lines grow.
-        const int lus = etat().modbusJournal.filter(QStringLiteral("@/FIRMWARE")).size();
-        QTRY_VERIFY_WITH_TIMEOUT(etat().modbusJournal.filter(QStringLiteral("@/FIRMWARE")).size() >= lus + 6,
+        const int lus = journalModbus().filter(QStringLiteral("@/FIRMWARE")).size();
+        QTRY_VERIFY_WITH_TIMEOUT(journalModbus().filter(QStringLiteral("@/FIRMWARE")).size() >= lus + 6,
                                  attenteMaxMs);
         QVERIFY(notesAttendues());
         QVERIFY(etat().epreuves == notees);

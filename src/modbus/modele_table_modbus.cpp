@@ -1,19 +1,19 @@
-#include "model_table_modbus.h"
+#include "modele_table_modbus.h"
 
 #include <QColor>
 
-ModelTableModbus::ModelTableModbus(QStringList &journal, QObject *parent, int lignesMax)
-    : QAbstractTableModel(parent), journal_(journal), lignesMax_(qMax(1, lignesMax))
+ModeleTableModbus::ModeleTableModbus(QObject *parent, int lignesMax)
+    : QAbstractTableModel(parent), lignesMax_(qMax(1, lignesMax))
 {
 }
 
-ModelTableModbus::~ModelTableModbus() = default;
+ModeleTableModbus::~ModeleTableModbus() = default;
 
-int ModelTableModbus::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : journal_.size(); }
+int ModeleTableModbus::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : journal_.size(); }
 
-int ModelTableModbus::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 1; }
+int ModeleTableModbus::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : 1; }
 
-QVariant ModelTableModbus::data(const QModelIndex &index, int role) const
+QVariant ModeleTableModbus::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= journal_.size() || index.column() != 0)
         return QVariant();
@@ -38,9 +38,9 @@ QVariant ModelTableModbus::data(const QModelIndex &index, int role) const
     }
 }
 
-QVariant ModelTableModbus::headerData(int, Qt::Orientation, int) const { return QVariant(); }
+QVariant ModeleTableModbus::headerData(int, Qt::Orientation, int) const { return QVariant(); }
 
-void ModelTableModbus::ajouter(const QString &ligne)
+void ModeleTableModbus::ajouter(const QString &ligne)
 {
     if (journal_.size() >= lignesMax_) {
         const int enTrop = journal_.size() - lignesMax_ + 1;
@@ -53,7 +53,7 @@ void ModelTableModbus::ajouter(const QString &ligne)
     endInsertRows();
 }
 
-void ModelTableModbus::effacer()
+void ModeleTableModbus::effacer()
 {
     beginResetModel();
     journal_.clear();

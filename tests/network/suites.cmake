@@ -1,12 +1,10 @@
 # The tablet network's suites. The transport and window suites talk over loopback UDP with the
 # tablet stand-in, started as a real process.
-orvik_test(test_trames_udp SOURCES network/test_trames_udp.cpp LIBS orvik_core)
-orvik_test(test_reseau_udp SOURCES network/test_reseau_udp.cpp LIBS orvik_reseau)
+orvik_test(test_trames_udp LABELS rapide SOURCES network/test_trames_udp.cpp LIBS orvik_core)
+orvik_test(test_reseau_udp LABELS processus SOURCES network/test_reseau_udp.cpp LIBS orvik_reseau)
 add_dependencies(test_reseau_udp tablette)
-target_compile_definitions(test_reseau_udp PRIVATE CHEMIN_TABLETTE="$<TARGET_FILE:tablette>")
-orvik_test(test_feuille_reseau SOURCES network/test_feuille_reseau.cpp LIBS orvik_gui)
+orvik_test(test_feuille_reseau LABELS fenetre processus SOURCES network/test_feuille_reseau.cpp LIBS orvik_gui)
 add_dependencies(test_feuille_reseau tablette)
-target_compile_definitions(test_feuille_reseau PRIVATE CHEMIN_TABLETTE="$<TARGET_FILE:tablette>")
 
 # ThreadSanitizer on the send path: tools/tsan-reseau.sh configures a build folder of its own
 # with this option and runs test_reseau_udp there. Only the code that suite runs is

@@ -2,6 +2,7 @@
 // a full disk, a folder that became read-only. Whatever happens, the file on disk is a
 // complete cup that opens, and the next save once the fault is gone succeeds.
 #include "commun/attente_test.h"
+#include "commun/constructeurs.h"
 #include "commun/coupe_de_test.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/outils_test.h"
@@ -26,14 +27,6 @@ QByteArray contenu(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-Participant participant(int orvik, const QString &nom)
-{
-    Participant p;
-    p.Orvik = orvik;
-    p.Nom = nom;
-    return p;
 }
 
 // A folder nobody may write into, root included where the file system allows it (the

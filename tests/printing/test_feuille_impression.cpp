@@ -2,12 +2,14 @@
 // with poppler's tools; the previews; the direct print-outs with no printer, with a print
 // service that never answers, and into a PDF file.
 #include "commun/attente_test.h"
+#include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/coupe_de_test.h"
 #include "commun/horloge_manuelle.h"
 #include "app/feuille.h"
 #include "data/etat.h"
 #include "printing/feuille_impression.h"
+#include "app/boite_question.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -113,11 +115,7 @@ QString ligneDe(const QString &texte, const QString &nom)
 
 Participant participant(const QString &nom, int serie, int orvik)
 {
-    Participant p;
-    p.Nom = nom;
-    p.Prenom = QStringLiteral("Prénom") + QString::number(orvik);
-    p.Serie = serie;
-    p.Orvik = orvik;
+    Participant p = ::participant(orvik, nom, serie, QStringLiteral("Prénom") + QString::number(orvik));
     p.Club = QStringLiteral("Club des Ailes");
     p.Freq24GHz = true;
     return p;

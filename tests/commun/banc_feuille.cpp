@@ -4,7 +4,10 @@
 #include "commun/attente_test.h"
 #include "commun/coupe_de_test.h"
 #include "commun/environnement_test_gui.h"
+#include "commun/reseau_de_test.h"
+#include "data/chemins.h"
 #include "data/etat.h"
+#include "settings/parametres.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -71,6 +74,19 @@ void BancFeuille::cliquerArbre(const QModelIndex &index)
     QVERIFY(index.isValid());
     arbre()->scrollTo(index);
     QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
+}
+
+bool BancFeuille::parametrerTablettes(const ReseauDeTest &reseau)
+{
+    const QString dossier = etat().dossierCoupe;
+    creerDossiersCoupe(dossier);
+    Parametres p;
+    p.reseauUdpIp = reseau.ip(1);
+    p.reseauUdpPort = QString::number(reseau.port);
+    p.reseauUdpActif = true;
+    p.motDePasse = QStringLiteral("8062");
+    etat().fichierCoupe = dossier + QStringLiteral("/Coupe.xml");
+    return ecrireParametres(fichierParametres(dossier), p);
 }
 
 void BancFeuille::demarrerAvec(const QVector<Participant> &participants)

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+struct ReseauDeTest;
 class QToolButton;
 class QTreeView;
 
@@ -44,6 +45,10 @@ protected:
     void ouvrir(const QModelIndex &index);
     // A click as the operator makes it, on the item's place in the tree.
     void cliquerArbre(const QModelIndex &index);
+
+    // The settings the window reads at start-up: its socket on host 1 of `reseau`, active, the
+    // chronometer's password 8062; and the cup file's place in the data folder.
+    bool parametrerTablettes(const ReseauDeTest &reseau);
 
     // These competitors, then "Start" in the Series tab, its question answered yes.
     void demarrerAvec(const QVector<Participant> &participants);

@@ -15,24 +15,20 @@ private:
     QTemporaryDir dossier_;
 };
 
-#define ORVIK_TEST_MAIN_CORE(Classe)                                                         \
+// The entry point of a suite: its private home folder, then the application of type
+// `Application`, then the statements `preparation`, then the suite's cases.
+#define ORVIK_TEST_MAIN_AVEC(Application, Classe, preparation)                               \
     int main(int argc, char **argv)                                                          \
     {                                                                                        \
         EnvironnementTest environnement;                                                     \
-        QCoreApplication application(argc, argv);                                            \
+        Application application(argc, argv);                                                 \
+        preparation;                                                                         \
         Classe test;                                                                         \
         QTEST_SET_MAIN_SOURCE_PATH                                                           \
         return QTest::qExec(&test, argc, argv);                                              \
     }
 
+#define ORVIK_TEST_MAIN_CORE(Classe) ORVIK_TEST_MAIN_AVEC(QCoreApplication, Classe, )
+
 // For tests of item models and pictures: a GUI application without widgets.
-#define ORVIK_TEST_MAIN_MODELE(Classe)                                                       \
-    int main(int argc, char **argv)                                                          \
-    {                                                                                        \
-        EnvironnementTest environnement;                                                     \
-        QGuiApplication application(argc, argv);                                             \
-        Q_INIT_RESOURCE(icones);                                                             \
-        Classe test;                                                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                                                           \
-        return QTest::qExec(&test, argc, argv);                                              \
-    }
+#define ORVIK_TEST_MAIN_MODELE(Classe) ORVIK_TEST_MAIN_AVEC(QGuiApplication, Classe, Q_INIT_RESOURCE(icones))

@@ -28,15 +28,7 @@ private slots:
         horloge = std::make_unique<HorlogeManuelleInstallee>();
         nouveauxDocuments();
         net = ReseauDeTest::choisir();
-        const QString dossier = etat().dossierCoupe;
-        creerDossiersCoupe(dossier);
-        Parametres p;
-        p.reseauUdpIp = net.ip(1);
-        p.reseauUdpPort = QString::number(net.port);
-        p.reseauUdpActif = true;
-        p.motDePasse = QStringLiteral("8062");
-        QVERIFY(ecrireParametres(fichierParametres(dossier), p));
-        etat().fichierCoupe = dossier + QStringLiteral("/Coupe.xml");
+        QVERIFY(parametrerTablettes(net));
         feuille = std::make_unique<Feuille>();
         feuille->show();
         QStringList noms;

@@ -4,7 +4,7 @@
 #include "commun/attente_test.h"
 #include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
 #include "commun/horloge_manuelle.h"
 #include "app/feuille.h"
 #include "data/etat.h"
@@ -140,21 +140,10 @@ enum Cas { ListeSeries, SerieTropLongue, Preparation, ClassementEpreuve3, Classe
 
 Q_DECLARE_METATYPE(QList<QStringList>)
 
-class TestFeuilleImpression : public QObject {
+class TestFeuilleImpression : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<HorlogeManuelleInstallee> horloge;
-    std::unique_ptr<Feuille> feuille;
 
-    QString information() { return enfant<QLabel>(*feuille, "mainTabEpreuvesInfoLabel")->text(); }
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
-    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
-    void ouvrir(const QModelIndex &index)
-    {
-        arbre()->setCurrentIndex(index);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
-    }
     void nouvelleFeuille()
     {
         feuille = std::make_unique<Feuille>();
@@ -258,9 +247,8 @@ class TestFeuilleImpression : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelleInstallee>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
         nouvelleFeuille();
     }

@@ -11,7 +11,7 @@ add_dependencies(test_feuille_reseau tablette)
 # instrumented; Qt's libraries are not (see tools/tsan-reseau.supp).
 option(ORVIK_TSAN "Build the transport suite and the code under it with ThreadSanitizer" OFF)
 if(ORVIK_TSAN)
-    foreach(cible orvik_core orvik_reseau test_reseau_udp)
+    foreach(cible orvik_core orvik_reseau orvik_test_support test_reseau_udp)
         target_compile_options(${cible} PRIVATE -fsanitize=thread -fno-omit-frame-pointer)
         target_link_options(${cible} PRIVATE -fsanitize=thread)
     endforeach()

@@ -2,7 +2,7 @@
 // a socat pair, beside its floor: the polling's own delays plus the wire time of ten requests
 // and their answers at 19200 baud. A pty moves bytes at once, so the wire time is computed.
 #include "commun/coupe_bench.h"
-#include "modbus/bus_virtuel.h"
+#include "commun/bus_virtuel.h"
 #include "app/application.h"
 #include "app/feuille.h"
 #include "data/etat.h"
@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QtTest>
 #include <algorithm>
 #include <cstdio>
 

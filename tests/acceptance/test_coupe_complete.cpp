@@ -9,12 +9,12 @@
 // GUI thread, for the benchmarks (no assertion rests on them).
 #include "acceptance/sonde_blocage.h"
 #include "commun/attente_test.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
 #include "commun/memoire_max.h"
-#include "modbus/bus_virtuel.h"
-#include "network/tablette_test.h"
+#include "commun/bus_virtuel.h"
+#include "commun/reseau_de_test.h"
 #include "app/boite_question.h"
 #include "app/feuille.h"
 #include "modbus/feuille_modbus.h"
@@ -194,13 +194,11 @@ QStringList textesAffiches(QWidget *fenetre)
     } while (false)
 }  // namespace
 
-class TestCoupeComplete : public QObject {
+class TestCoupeComplete : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<HorlogeManuelleInstallee> horloge;
     std::unique_ptr<BusVirtuel> bus;
     std::vector<std::unique_ptr<TabletteTest>> tablettes;
-    std::unique_ptr<Feuille> feuille;
     // The link journal the remote-control room keeps.
     QStringList journalModbus() const { return feuille->findChild<FeuilleModbus *>()->journal(); }
     ReseauDeTest net;
@@ -227,22 +225,16 @@ class TestCoupeComplete : public QObject {
         pauseOperateur();
     }
     QString texte(const char *nom) { return w<QLabel>(nom)->text(); }
-    QString page() { return w<QStackedWidget>("mainTabEpreuvesStackedWidget")->currentWidget()->objectName(); }
     void montrerOnglet(const char *nom)
     {
         sonde.marquer(QStringLiteral("onglet ") + QLatin1String(nom));
         w<QTabWidget>("mainTabWidget")->setCurrentWidget(w<QWidget>(nom));
         pauseOperateur();
     }
-    QTreeView *arbre() { return w<QTreeView>("mainTabEpreuvesTreeView"); }
-    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
     void cliquerArbre(const QModelIndex &index)
     {
-        QVERIFY(index.isValid());
-        arbre()->scrollTo(index);
         sonde.marquer(QStringLiteral("arbre ") + index.data().toString());
-        QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
+        BancFeuille::cliquerArbre(index);
         pauseOperateur();
     }
     const Concurrent &concurrent(int orvik) const
@@ -577,9 +569,8 @@ private slots:
         });
         gardeDialogues.start();
 
-        documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelleInstallee>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         net = ReseauDeTest::choisir();
         bus = std::make_unique<BusVirtuel>();
         QVERIFY(bus->demarrer(QJsonObject()));

@@ -1,4 +1,5 @@
 #include "commun/attente_test.h"
+#include "commun/explorateur_espion.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
 #include "app/application.h"
@@ -21,15 +22,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <memory>
-
-// Records the folders the program asks the desktop to show.
-class ExplorateurEspion : public QObject {
-    Q_OBJECT
-public:
-    QStringList dossiers;
-public slots:
-    void ouvrir(const QUrl &url) { dossiers << url.toLocalFile(); }
-};
 
 namespace {
 QImage image(const QIcon &icone) { return icone.pixmap(32, 32).toImage(); }

@@ -1,4 +1,5 @@
 #include "commun/attente_test.h"
+#include "commun/explorateur_espion.h"
 #include "commun/environnement_test_gui.h"
 #include "data/chemins.h"
 #include "app/feuille.h"
@@ -24,15 +25,6 @@
 #include <memory>
 
 using namespace PlaylistDurees;
-
-// Records the folders the program asks the desktop to show.
-class ExplorateurEspion : public QObject {
-    Q_OBJECT
-public:
-    QStringList dossiers;
-public slots:
-    void ouvrir(const QUrl &url) { dossiers << url.toLocalFile(); }
-};
 
 namespace {
 // The window, with its players stopped on the way out: they have no parent and outlive it, and

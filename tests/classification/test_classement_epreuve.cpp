@@ -1,5 +1,6 @@
 #include "classification/classement_epreuve.h"
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 
 #include <QIcon>
 #include <QStandardItem>
@@ -14,14 +15,6 @@ Evaluation competiteur(int orvik, const QString &nom, int total = 0)
     e.Club = QStringLiteral("Club ") + QString::number(orvik);
     e.TotalPts = total;
     return e;
-}
-
-Serie serie(const QVector<Evaluation> &evaluations, bool terminee = false)
-{
-    Serie s;
-    s.SerieTerminee = terminee;
-    s.evaluations = evaluations;
-    return s;
 }
 
 // Series states, one letter each: 'f' finished, 'o' open; two competitors per series.

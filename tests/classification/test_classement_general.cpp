@@ -1,5 +1,6 @@
 #include "classification/classement_general.h"
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 
 #include <climits>
 
@@ -13,13 +14,6 @@ Evaluation competiteur(int orvik, int total, const QString &nom = QString())
     e.Prenom = QStringLiteral("Prénom%1").arg(orvik);
     e.Club = QStringLiteral("Club%1").arg(orvik);
     return e;
-}
-
-Serie serie(const QVector<Evaluation> &evaluations)
-{
-    Serie s;
-    s.evaluations = evaluations;
-    return s;
 }
 
 const ClassementGeneral *record(const QVector<ClassementGeneral> &classement, int orvik)

@@ -18,13 +18,4 @@ T *enfant(QWidget &w, const char *nom)
 }
 
 #define ORVIK_TEST_MAIN_GUI(Classe)                                                          \
-    int main(int argc, char **argv)                                                          \
-    {                                                                                        \
-        EnvironnementTest environnement;                                                     \
-        QApplication application(argc, argv);                                                \
-        Q_INIT_RESOURCE(icones);                                                             \
-        installerSubstitutionsPolices();                                                     \
-        Classe test;                                                                         \
-        QTEST_SET_MAIN_SOURCE_PATH                                                           \
-        return QTest::qExec(&test, argc, argv);                                              \
-    }
+    ORVIK_TEST_MAIN_AVEC(QApplication, Classe, Q_INIT_RESOURCE(icones); installerSubstitutionsPolices())

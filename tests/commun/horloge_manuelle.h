@@ -10,11 +10,7 @@ public:
     QDateTime dateHeure() const override { return dateHeure_; }
 
     // Time passes: the monotonic scale and the wall clock move together.
-    void avancer(qint64 ms)
-    {
-        ms_ += ms;
-        dateHeure_ = dateHeure_.addMSecs(ms);
-    }
+    void avancer(qint64 ms);
     // Only the wall clock is set, as when the system's date and time are changed.
     void reglerDateHeure(const QDateTime &dateHeure) { dateHeure_ = dateHeure; }
 
@@ -27,8 +23,8 @@ private:
 // A manual clock in force for its lifetime, even when a test fails half-way.
 class HorlogeManuelleInstallee : public HorlogeManuelle {
 public:
-    HorlogeManuelleInstallee() { Horloge::installer(this); }
-    ~HorlogeManuelleInstallee() override { Horloge::installer(nullptr); }
+    HorlogeManuelleInstallee();
+    ~HorlogeManuelleInstallee() override;
     HorlogeManuelleInstallee(const HorlogeManuelleInstallee &) = delete;
     HorlogeManuelleInstallee &operator=(const HorlogeManuelleInstallee &) = delete;
 };

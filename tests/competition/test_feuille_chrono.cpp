@@ -1,7 +1,8 @@
 // A flying series run through the main window, on a clock the test moves by hand.
 #include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
+#include "commun/constructeurs.h"
 #include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
@@ -21,51 +22,14 @@
 #include <QXmlStreamReader>
 #include <memory>
 
-class TestFeuilleChrono : public QObject {
+class TestFeuilleChrono : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<HorlogeManuelle> horloge;
-    std::unique_ptr<Feuille> feuille;
 
-    QToolButton *bouton(const char *nom) { return enfant<QToolButton>(*feuille, nom); }
-    QString ecoule() { return enfant<QLabel>(*feuille, "mainTabEpreuvesChronoEcouleLabel")->text(); }
-    QString restant() { return enfant<QLabel>(*feuille, "mainTabEpreuvesChronoRestantLabel")->text(); }
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
-    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
-    void ouvrir(const QModelIndex &index)
-    {
-        arbre()->setCurrentIndex(index);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
-    }
     void cliquer(const char *nom) { bouton(nom)->click(); }
-    // A click as the operator makes it, on the item's place in the tree.
-    void cliquerArbre(const QModelIndex &index)
-    {
-        QVERIFY(index.isValid());
-        arbre()->scrollTo(index);
-        QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
-    }
     void avancer(qint64 ms) { horloge->avancer(ms); }
-    QString information() { return enfant<QLabel>(*feuille, "mainTabEpreuvesInfoLabel")->text(); }
-    void montrerOnglet(const char *nom)
-    {
-        enfant<QTabWidget>(*feuille, "mainTabWidget")->setCurrentWidget(enfant<QWidget>(*feuille, nom));
-    }
     // Four competitors in two series, then "Start" in the Series tab.
-    void demarrerCoupe()
-    {
-        const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
-        for (int i = 0; i < 4; ++i) {
-            Participant p;
-            p.Orvik = i + 1;
-            p.Nom = QString::fromLatin1(noms[i]);
-            p.Serie = 1 + i / 2;
-            etat().participants << p;
-        }
-        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
-        cliquer("mainTabSeriesStartToolButton");
-    }
+    void demarrerCoupe() { demarrerAvec(inscrits({"DELTA", "ALPHA", "CHARLIE", "BRAVO"}, 2)); }
     QStringList fichiersDeSauvegarde()
     {
         return QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files);
@@ -74,10 +38,9 @@ class TestFeuilleChrono : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelle>();
         Horloge::installer(horloge.get());
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
         feuille = std::make_unique<Feuille>();
         feuille->show();

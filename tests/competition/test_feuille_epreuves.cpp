@@ -1,7 +1,8 @@
 // The Series tab, the event tree and the preparation page driven through the main window.
 #include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
+#include "commun/constructeurs.h"
 #include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
@@ -21,14 +22,10 @@
 #include <memory>
 
 namespace {
+// Everyone here has the same first name: the names alone tell the competitors apart.
 Participant participant(int orvik, const QString &nom, int serie)
 {
-    Participant p;
-    p.Orvik = orvik;
-    p.Nom = nom;
-    p.Prenom = QStringLiteral("P");
-    p.Serie = serie;
-    return p;
+    return ::participant(orvik, nom, serie, QStringLiteral("P"));
 }
 
 // Every series of the event finished.
@@ -39,27 +36,11 @@ void terminer(Epreuve &e)
 }
 }  // namespace
 
-class TestFeuilleEpreuves : public QObject {
+class TestFeuilleEpreuves : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
-    std::unique_ptr<Feuille> feuille;
 
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
     QAbstractItemModel *modeleArbre() { return arbre()->model(); }
-    QString page() { return enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(); }
-    QString onglet() { return enfant<QTabWidget>(*feuille, "mainTabWidget")->currentWidget()->objectName(); }
-    void cliquer(const char *bouton) { QTest::mouseClick(enfant<QToolButton>(*feuille, bouton), Qt::LeftButton); }
-
-    QModelIndex itemEpreuve(int e) { return modeleArbre()->index(e, 0, modeleArbre()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return modeleArbre()->index(s, 0, itemEpreuve(e)); }
-
-    // A click as the operator makes it, on the item's place in the tree.
-    void cliquerArbre(const QModelIndex &index)
-    {
-        QVERIFY(index.isValid());
-        arbre()->scrollTo(index);
-        QTest::mouseClick(arbre()->viewport(), Qt::LeftButton, {}, arbre()->visualRect(index).center());
-    }
+    void cliquer(const char *nom) { QTest::mouseClick(bouton(nom), Qt::LeftButton); }
 
     void demarrerCoupe(const QVector<int> &series)
     {
@@ -72,12 +53,9 @@ class TestFeuilleEpreuves : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         feuille = std::make_unique<Feuille>();
-        feuille->resize(1300, 900);
-        feuille->show();
-        QVERIFY(QTest::qWaitForWindowExposed(feuille.get(), attenteMaxMs));
+        montrerFeuille({1300, 900});
     }
     void cleanup() { feuille.reset(); }
 

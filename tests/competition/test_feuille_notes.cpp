@@ -1,7 +1,8 @@
 // Marks pages and classification pages driven through the main window.
 #include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
+#include "commun/constructeurs.h"
 #include "app/boite_question.h"
 #include "data/chemins.h"
 #include "app/feuille.h"
@@ -17,35 +18,10 @@
 #include <QTreeView>
 #include <memory>
 
-namespace {
-Participant participant(int orvik, const QString &nom, int serie)
-{
-    Participant p;
-    p.Orvik = orvik;
-    p.Nom = nom;
-    p.Prenom = QStringLiteral("P");
-    p.Serie = serie;
-    return p;
-}
-}  // namespace
-
-class TestFeuilleNotes : public QObject {
+class TestFeuilleNotes : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
-    std::unique_ptr<Feuille> feuille;
 
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
-    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
-    QString page() { return enfant<QStackedWidget>(*feuille, "mainTabEpreuvesStackedWidget")->currentWidget()->objectName(); }
     QAbstractItemModel *table(const char *nom) { return enfant<QTableView>(*feuille, nom)->model(); }
-    QToolButton *bouton(const char *nom) { return enfant<QToolButton>(*feuille, nom); }
-    void ouvrir(const QModelIndex &index)
-    {
-        QVERIFY(index.isValid());
-        arbre()->setCurrentIndex(index);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
-    }
     void coefficient(const char *nom, int valeur)
     {
         enfant<QSpinBox>(*feuille, (QByteArray("mainTabOptionsCoefficients") + nom + "SpinBox").constData())->setValue(valeur);
@@ -55,22 +31,19 @@ class TestFeuilleNotes : public QObject {
     void demarrer()
     {
         const int series[] = {1, 2, 2, 3, 3, 3};
+        QVector<Participant> liste;
         for (int i = 0; i < 6; ++i)
-            etat().participants << participant(i + 1, QStringLiteral("NOM%1").arg(i + 1), series[i]);
-        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
-        bouton("mainTabSeriesStartToolButton")->click();
+            liste << participant(i + 1, QStringLiteral("NOM%1").arg(i + 1), series[i], QStringLiteral("P"));
+        demarrerAvec(liste);
         BoiteQuestion::historique();
     }
 
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         feuille = std::make_unique<Feuille>();
-        feuille->resize(1300, 900);
-        feuille->show();
-        QVERIFY(QTest::qWaitForWindowExposed(feuille.get(), attenteMaxMs));
+        montrerFeuille({1300, 900});
         demarrer();
     }
     void cleanup() { feuille.reset(); }

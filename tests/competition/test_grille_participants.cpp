@@ -1,4 +1,5 @@
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 #include "competition/grille_participants.h"
 
 #include <QIcon>
@@ -6,15 +7,6 @@
 using namespace GrilleParticipants;
 
 namespace {
-Participant participant(int orvik, const QString &nom, const QString &prenom = QString())
-{
-    Participant p;
-    p.Orvik = orvik;
-    p.Nom = nom;
-    p.Prenom = prenom;
-    return p;
-}
-
 QImage image(const QVariant &icone) { return icone.value<QIcon>().pixmap(16, 16).toImage(); }
 QImage image(const char *nom) { return QIcon(QString::fromLatin1(nom)).pixmap(16, 16).toImage(); }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "commun/attente_test.h"
+#include "commun/constructeurs.h"
 #include "commun/environnement_test.h"
 #include "competition/modele_table_tri.h"
 #include "competition/preparation.h"
@@ -15,12 +16,8 @@ namespace {
 Participant participant(const QString &nom, int serie, int position = 0)
 {
     static int numero = 200;
-    Participant p;
-    p.Nom = nom;
-    p.Prenom = nom.toLower();
-    p.Serie = serie;
+    Participant p = ::participant(++numero, nom, serie, nom.toLower());
     p.Position = position;
-    p.Orvik = ++numero;
     p.Club = QStringLiteral("Club ") + nom;
     p.EtatDeVolPrecedent = numero % 2;
     p.Frequence1 = QStringLiteral("35.100");

@@ -1,4 +1,5 @@
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 #include "competition/notes_statique.h"
 
 #include <climits>
@@ -8,22 +9,6 @@
 using namespace NotesStatique;
 
 namespace {
-Evaluation concurrent(int orvik, const QString &nom, const QString &prenom = QString())
-{
-    Evaluation ev;
-    ev.Orvik = orvik;
-    ev.Nom = nom;
-    ev.Prenom = prenom;
-    return ev;
-}
-
-Serie serie(const QVector<Evaluation> &evaluations)
-{
-    Serie s;
-    s.evaluations = evaluations;
-    return s;
-}
-
 QColor couleur(const QModelIndex &index, int role) { return index.data(role).value<QBrush>().color(); }
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 #include "competition/notes_vol.h"
 
 #include <QIcon>
@@ -11,15 +12,6 @@ using namespace NotesVol;
 namespace {
 // Event indexes as the window holds them.
 constexpr int Baguettes = 1, Pylones = 2, Chasse = 3, Limbo = 4;
-
-Evaluation concurrent(int orvik, const QString &nom, const QString &prenom = QString())
-{
-    Evaluation ev;
-    ev.Orvik = orvik;
-    ev.Nom = nom;
-    ev.Prenom = prenom;
-    return ev;
-}
 
 // Every count set, so that each event must pick its own.
 Evaluation toutCompte(bool decollage)

@@ -1,17 +1,14 @@
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 #include "competition/preparation.h"
 
 namespace {
 // A competitor as the fill sees it: name, series of the previous event, still flying.
 Participant participant(const QString &nom, int serie, bool enVol = false, const QString &prenom = QString())
 {
-    Participant p;
-    p.Nom = nom;
-    p.Prenom = prenom;
-    p.Serie = serie;
-    p.EtatDeVolPrecedent = enVol;
     static int numero = 100;
-    p.Orvik = ++numero;
+    Participant p = ::participant(++numero, nom, serie, prenom);
+    p.EtatDeVolPrecedent = enVol;
     p.Club = QStringLiteral("Club ") + nom;
     return p;
 }

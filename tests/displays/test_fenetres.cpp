@@ -1,7 +1,8 @@
 // The four public screens driven from the main window: shown and hidden by their buttons,
 // placed, dragged, sized from the font sliders, refreshed by the event run, closed with it.
 #include "commun/attente_test.h"
-#include "commun/coupe_de_test.h"
+#include "commun/constructeurs.h"
+#include "commun/banc_feuille.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
@@ -63,15 +64,13 @@ QSet<int> taillesDesTextes(const QGraphicsScene *scene, const QColor &couleur)
 }
 }  // namespace
 
-class TestFenetres : public QObject {
+class TestFenetres : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<HorlogeManuelle> horloge;
     Bureau bureau;
-    std::unique_ptr<Feuille> feuille;
 
+    using BancFeuille::bouton;
     QToolButton *bouton(int i) { return enfant<QToolButton>(*feuille, boutons[i]); }
-    QToolButton *bouton(const char *nom) { return enfant<QToolButton>(*feuille, nom); }
     static QWidget *fenetre(int i)
     {
         const QString nom = QStringLiteral("win%1").arg(i + 1);
@@ -84,33 +83,18 @@ class TestFenetres : public QObject {
     template <typename T>
     static T *dans(int i, const char *nom) { return enfant<T>(*fenetre(i), nom); }
     QString ini() const { return fichierParametres(etat().dossierCoupe); }
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
-    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
-    void ouvrir(const QModelIndex &index)
-    {
-        QVERIFY(index.isValid());
-        arbre()->setCurrentIndex(index);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
-    }
     // The small cup's competitors registered in three series, then "Start" in the Series tab.
     void demarrerCoupe()
     {
         int serie = 1;
+        QVector<Participant> inscrits;
         const QVector<Epreuve> coupe = petiteCoupe();
         for (const Serie &s : coupe.at(0).series) {
-            for (const Evaluation &ev : s.evaluations) {
-                Participant p;
-                p.Orvik = ev.Orvik;
-                p.Nom = ev.Nom;
-                p.Prenom = ev.Prenom;
-                p.Serie = serie;
-                etat().participants << p;
-            }
+            for (const Evaluation &ev : s.evaluations)
+                inscrits << participant(ev.Orvik, ev.Nom, serie, ev.Prenom);
             ++serie;
         }
-        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
-        bouton("mainTabSeriesStartToolButton")->click();
+        demarrerAvec(inscrits);
     }
     static void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint depuis, QPoint vers)
     {
@@ -125,12 +109,11 @@ class TestFenetres : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelle>();
         Horloge::installer(horloge.get());
         bureau = bureauUnEcran();
         installerBureau(&bureau);
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
         feuille = std::make_unique<Feuille>();
         feuille->show();

@@ -1,7 +1,7 @@
 // The Files and Participants tabs driven through the main window, on real files.
 #include "commun/attente_test.h"
 #include "commun/environnement_test_gui.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
 #include "commun/horloge_manuelle.h"
 #include "commun/outils_test.h"
 #include "app/boite_question.h"
@@ -70,10 +70,8 @@ public slots:
     void ouvrir(const QUrl &url) { dossiers << url.toLocalFile(); }
 };
 
-class TestFeuilleDonnees : public QObject {
+class TestFeuilleDonnees : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
-    std::unique_ptr<Feuille> feuille;
 
     QString dossier() const { return etat().dossierCoupe; }
     QTableView *listeFichiers() { return enfant<QTableView>(*feuille, "mainTabFichiersTableView"); }
@@ -118,8 +116,7 @@ class TestFeuilleDonnees : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         feuille = std::make_unique<Feuille>();
     }
     void cleanup()

@@ -1,4 +1,5 @@
 #include "commun/environnement_test.h"
+#include "commun/constructeurs.h"
 #include "data/ecriture_atomique.h"
 #include "data/fichier_coupe.h"
 
@@ -89,15 +90,6 @@ QVector<Epreuve> epreuvesCompletes()
         }
     }
     return epreuves;
-}
-
-Participant participant(int orvik, const QString &nom, const QString &prenom)
-{
-    Participant p;
-    p.Orvik = orvik;
-    p.Nom = nom;
-    p.Prenom = prenom;
-    return p;
 }
 
 // The cup kept in fixtures/coupe_petite.xml.

@@ -1,6 +1,6 @@
 # What `cmake --install` puts in place and the Debian package CPack makes, from this build
 # folder; the installed program is started, so the instance guard's lock is taken.
-orvik_test(test_installation GARDE_PROPRE SOURCES installation/test_installation.cpp LIBS Qt5::Gui)
+orvik_test(test_installation LABELS processus lent GARDE_PROPRE SOURCES installation/test_installation.cpp LIBS Qt5::Gui)
 add_dependencies(test_installation orvikscup orvikscup-display tablette icones-programme)
 string(REPLACE ";" "," tailles_icone "${ORVIK_TAILLES_ICONE}")
 target_compile_definitions(test_installation PRIVATE

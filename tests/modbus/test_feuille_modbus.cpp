@@ -1,10 +1,11 @@
 // The remote-control link through the main window, over a real virtual serial pair with the
 // stand-in remotes (pymodbus) on the far end.
 #include "commun/attente_test.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
+#include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
-#include "modbus/bus_virtuel.h"
+#include "commun/bus_virtuel.h"
 #include "app/boite_question.h"
 #include "app/feuille.h"
 #include "modbus/feuille_modbus.h"
@@ -48,13 +49,11 @@ QJsonArray comptes(int decollage, int points, int touchAndGo, int loopings)
 }
 }  // namespace
 
-class TestFeuilleModbus : public QObject {
+class TestFeuilleModbus : public BancFeuille {
     Q_OBJECT
     static constexpr int DelaiCourtMs = 20;
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<BusVirtuel> bus;
     std::unique_ptr<HorlogeManuelle> horloge;
-    std::unique_ptr<Feuille> feuille;
 
     template <typename T = QToolButton>
     T *w(const char *nom) { return enfant<T>(*feuille, nom); }
@@ -92,15 +91,7 @@ class TestFeuilleModbus : public QObject {
     // Series of event 3 (Pylônes) made current without the tree: DUPONT 17, ADAM 4, MARTIN 9.
     void serieCourante()
     {
-        Serie s;
-        const QPair<int, const char *> concurrents[] = {{17, "DUPONT"}, {4, "ADAM"}, {9, "MARTIN"}};
-        for (const auto &c : concurrents) {
-            Evaluation ev;
-            ev.Orvik = c.first;
-            ev.Nom = QString::fromLatin1(c.second);
-            s.evaluations << ev;
-        }
-        etat().epreuves[2].series = {s};
+        etat().epreuves[2].series = {serie({::concurrent(17, "DUPONT"), ::concurrent(4, "ADAM"), ::concurrent(9, "MARTIN")})};
         etat().epreuveCourante = 2;
         etat().serieCourante = 0;
     }
@@ -129,36 +120,18 @@ class TestFeuilleModbus : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(journal().filter(QStringLiteral("@/FIRMWARE")).size() >= repondantes, attenteMaxMs);
     }
 
-    QTreeView *arbre() { return w<QTreeView>("mainTabEpreuvesTreeView"); }
-    QModelIndex itemSerie(int e, int s)
-    {
-        QAbstractItemModel *m = arbre()->model();
-        return m->index(s, 0, m->index(e, 0, m->index(1, 0)));
-    }
     // Four competitors in two series, "Start" in the Series tab, series 1 of event 2 opened.
     void ouvrirSerieDeVol()
     {
-        const char *noms[] = {"DELTA", "ALPHA", "CHARLIE", "BRAVO"};
-        for (int i = 0; i < 4; ++i) {
-            Participant p;
-            p.Orvik = i + 1;
-            p.Nom = QString::fromLatin1(noms[i]);
-            p.Serie = 1 + i / 2;
-            etat().participants << p;
-        }
-        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
-        w("mainTabSeriesStartToolButton")->click();
-        const QModelIndex serie = itemSerie(1, 0);
-        arbre()->setCurrentIndex(serie);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(serie);
+        demarrerAvec(inscrits({"DELTA", "ALPHA", "CHARLIE", "BRAVO"}, 2));
+        ouvrir(itemSerie(1, 0));
     }
     int sauvegardes() { return QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files).size(); }
 
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         horloge = std::make_unique<HorlogeManuelle>();
         Horloge::installer(horloge.get());
         bus = std::make_unique<BusVirtuel>();

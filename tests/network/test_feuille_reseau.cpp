@@ -1,6 +1,7 @@
 // The tablets through the main window: its real socket, its sending thread and its one-second
 // clock, with the tablet stand-in as the peer on loopback.
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
+#include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
 #include "app/boite_question.h"
@@ -9,9 +10,10 @@
 #include "data/etat.h"
 #include "data/fichier_coupe.h"
 #include "network/interpreteur_udp.h"
+#include "commun/reseau_de_test.h"
 #include "network/reseau_udp.h"
-#include "network/tablette_test.h"
 #include "settings/parametres.h"
+#include "commun/attente_test.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,9 +22,8 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
-#include <atomic>
+#include <QUdpSocket>
 #include <mutex>
-#include <thread>
 
 namespace {
 // The frames written out field by field, apart from the program's builders.
@@ -63,35 +64,17 @@ const QString rouge = QStringLiteral("stop: 0 #FFC0C0, stop: 1.0 #FF0000");
 const QString vert = QStringLiteral("stop: 0 #E0FFE0, stop: 1.0 #00FF00");
 }  // namespace
 
-class TestFeuilleReseau : public QObject {
+class TestFeuilleReseau : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<HorlogeManuelleInstallee> horloge;
-    std::unique_ptr<Feuille> feuille;
     std::unique_ptr<TabletteTest> tablette;
     ReseauDeTest net;
 
-    QToolButton *bouton(const char *nom) { return enfant<QToolButton>(*feuille, nom); }
     QToolButton *juge(int j)
     {
         return enfant<QToolButton>(*feuille, qPrintable(QStringLiteral("mainTabEpreuve1Juge%1ToolButton").arg(j)));
     }
     QLabel *lampe() { return enfant<QLabel>(*feuille, "mainTabOptionsUdpLedVerteLabel"); }
-    QString label(const char *nom) { return enfant<QLabel>(*feuille, nom)->text(); }
-    QString ecoule() { return label("mainTabEpreuvesChronoEcouleLabel"); }
-    QString restant() { return label("mainTabEpreuvesChronoRestantLabel"); }
-    QString information() { return label("mainTabEpreuvesInfoLabel"); }
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
-    QModelIndex itemSerie(int e, int s)
-    {
-        QAbstractItemModel *m = arbre()->model();
-        return m->index(s, 0, m->index(e, 0, m->index(1, 0)));
-    }
-    void ouvrir(const QModelIndex &index)
-    {
-        arbre()->setCurrentIndex(index);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
-    }
     // One second of the clock, without waiting for it (the real one ticks as well).
     void seconde() { feuille->mainHorlogeSlot(); }
     // Seconds go by until the tablet has a frame equal to `attendue`.
@@ -145,34 +128,18 @@ class TestFeuilleReseau : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelleInstallee>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         net = ReseauDeTest::choisir();
-        const QString dossier = etat().dossierCoupe;
-        creerDossiersCoupe(dossier);
-        Parametres p;
-        p.reseauUdpIp = net.ip(1);
-        p.reseauUdpPort = QString::number(net.port);
-        p.reseauUdpActif = true;
-        p.motDePasse = QStringLiteral("8062");
-        QVERIFY(ecrireParametres(fichierParametres(dossier), p));
-        etat().fichierCoupe = dossier + QStringLiteral("/Coupe.xml");
+        QVERIFY(parametrerTablettes(net));
         feuille = std::make_unique<Feuille>();
         feuille->show();
-        const char *noms[] = {"LAMBERT", "ARNAUD", "DUMAS", "BERGER", "COLIN", "FAURE",
-                              "GIRARD", "HENRY", "IBERT", "JOLY", "KLEIN", "MOREL"};
-        for (int i = 0; i < 12; ++i) {
-            Participant p;
-            p.Orvik = 101 + i;
-            p.Nom = QString::fromLatin1(noms[i]);
-            p.Prenom = QStringLiteral("Zoé");
+        QVector<Participant> inscrits = ::inscrits({"LAMBERT", "ARNAUD", "DUMAS", "BERGER", "COLIN", "FAURE", "GIRARD",
+                                                    "HENRY", "IBERT", "JOLY", "KLEIN", "MOREL"},
+                                                   3, 101, QStringLiteral("Zoé"));
+        for (Participant &p : inscrits)
             p.Club = QStringLiteral("Aéro-club");
-            p.Serie = 1 + i / 3;
-            etat().participants << p;
-        }
-        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
-        bouton("mainTabSeriesStartToolButton")->click();
+        demarrerAvec(inscrits);
         QCOMPARE(etat().epreuveCourante, 0);
         QCOMPARE(etat().serieCourante, 0);
         QCOMPARE(etat().epreuves[0].series.size(), 4);
@@ -545,37 +512,17 @@ private slots:
         const QString liste = QStringLiteral("<EPREUVE1>;") + listeJuge(0) + QStringLiteral("</EPREUVE1>;")
                               + seriesAttendues(ecoule(), restant());
         const int vuesAvant = tablette->trames().size();
-        std::atomic<bool> arret{false};
-        std::atomic<int> envoyes{0};
-        const QString base = net.base;
-        const quint16 port = net.port;
         // Tens of thousands of datagrams a second from 200 loopback addresses, until the
         // window's own clock has sent the judge's list twice through it.
-        std::thread inondation([&] {
-            QList<QUdpSocket *> sockets;
-            for (int h = 20; h < 220; ++h) {
-                auto *socket = new QUdpSocket;
-                if (socket->bind(QHostAddress(base + QString::number(h)), 0))
-                    sockets << socket;
-                else
-                    delete socket;
+        const QByteArray bruit = InondationUdp::bruit(11);
+        InondationUdp inondation(net, 20, 219, [bruit](int i) -> QByteArray {
+            switch (i % 5) {
+            case 0: return bruit;
+            case 1: return bruit.left(300);
+            case 2: return "ACQ_" + QByteArray::number(qint64(i) * 7919);
+            case 3: return "<CHRONO_START_" + QByteArray::number(i) + ">";
+            default: return "<NOTATION_" + QByteArray::number(i) + ">;1;2;3;";
             }
-            QByteArray bruit(65507, '\0');
-            for (int i = 0; i < bruit.size(); ++i)
-                bruit[i] = char((i * 2654435761u) >> 11);
-            for (int i = 0; !arret && !sockets.isEmpty(); ++i) {
-                QByteArray d;
-                switch (i % 5) {
-                case 0: d = bruit; break;
-                case 1: d = bruit.left(300); break;
-                case 2: d = "ACQ_" + QByteArray::number(qint64(i) * 7919); break;
-                case 3: d = "<CHRONO_START_" + QByteArray::number(i) + ">"; break;
-                default: d = "<NOTATION_" + QByteArray::number(i) + ">;1;2;3;"; break;
-                }
-                sockets.at(i % sockets.size())->writeDatagram(d, QHostAddress(base + QStringLiteral("1")), port);
-                ++envoyes;
-            }
-            qDeleteAll(sockets);
         });
         QElapsedTimer minuteur;
         minuteur.start();
@@ -583,9 +530,9 @@ private slots:
         while (minuteur.elapsed() < 3 * attenteMaxMs
                && tablette->trames().mid(vuesAvant).count(attendue) < 2)
             QTest::qWait(20);
-        arret = true;
-        inondation.join();
-        qInfo("%d datagrammes envoyés pendant l'inondation", int(envoyes));
+        inondation.arreter();
+        const int envoyes = inondation.envoyes();
+        qInfo("%d datagrammes envoyés pendant l'inondation", envoyes);
         QVERIFY(tablette->trames().mid(vuesAvant).count(attendue) >= 2);
         QVERIFY(envoyes > 1000);
         QVERIFY(etat().adressesIpClients.size() <= ReseauUdp::MaxClients);

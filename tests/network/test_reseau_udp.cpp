@@ -4,14 +4,14 @@
 #include "data/etat.h"
 #include "network/interpreteur_udp.h"
 #include "network/reseau_udp.h"
-#include "network/tablette_test.h"
+#include "commun/reseau_de_test.h"
+#include "commun/attente_test.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTimer>
-#include <atomic>
+#include <QUdpSocket>
 #include <mutex>
-#include <thread>
 
 namespace {
 // Resident memory of this process, in kB.
@@ -209,8 +209,6 @@ private slots:
                 });
         // Each turn of the event loop ticks once: the receive path must let it turn between two
         // datagrams while they keep coming.
-        std::atomic<bool> arret{false};
-        std::atomic<int> envoyes{0};
         int toursPendantInondation = 0;
         QTimer tour;
         connect(&tour, &QTimer::timeout, [&] {
@@ -220,37 +218,18 @@ private slots:
         tour.start(0);
         const qint64 memoireAvant = memoireResidente();
 
-        const QString base = net.base;
-        const quint16 port = net.port;
-        std::thread expediteur([&] {
-            QList<QUdpSocket *> sockets;
-            for (int h = 10; h < 250; ++h) {
-                auto *s = new QUdpSocket;
-                if (s->bind(QHostAddress(base + QString::number(h)), 0))
-                    sockets << s;
-                else
-                    delete s;
-            }
-            QByteArray bruit(65507, '\0');
-            for (int i = 0; i < bruit.size(); ++i)
-                bruit[i] = char((i * 2654435761u) >> 13);
-            const QByteArray contenus[] = {bruit, bruit.left(1200), QByteArray(), "<CHRONO_START_faux>",
+        const QByteArray bruit = InondationUdp::bruit(13);
+        const QVector<QByteArray> contenus{bruit, bruit.left(1200), QByteArray(), "<CHRONO_START_faux>",
                                            QByteArray(65507, ';'), "ACQ_-77"};
-            for (int i = 0; !arret && !sockets.isEmpty(); ++i) {
-                const QByteArray d = i % 6 == 2 ? "ACQ_" + QByteArray::number(i) : contenus[i % 6];
-                sockets.at(i % sockets.size())->writeDatagram(d, QHostAddress(base + QStringLiteral("1")), port);
-                ++envoyes;
-                if (i % 64 == 0)
-                    std::this_thread::yield();
-            }
-            qDeleteAll(sockets);
+        InondationUdp expediteur(net, 10, 249, [contenus](int i) -> QByteArray {
+            return i % 6 == 2 ? "ACQ_" + QByteArray::number(i) : contenus[i % 6];
         });
         QElapsedTimer minuteur;
         minuteur.start();
-        while ((toursPendantInondation < 200 || envoyes < 20000) && minuteur.elapsed() < attenteMaxMs)
+        while ((toursPendantInondation < 200 || expediteur.envoyes() < 20000) && minuteur.elapsed() < attenteMaxMs)
             QTest::qWait(5);
-        arret = true;
-        expediteur.join();
+        expediteur.arreter();
+        const int envoyes = expediteur.envoyes();
 
         qInfo("%d datagrammes envoyés, %d lus, %d tours de boucle pendant l'inondation", int(envoyes),
               int(recus.size()), toursPendantInondation);

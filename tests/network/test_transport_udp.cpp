@@ -1,8 +1,9 @@
 // The transport by itself, linked without the core library: a datagram goes up as it came, with
 // its sender, and nothing but the list of destinations is touched, whatever the datagram says.
+#include "commun/attente_test.h"
 #include "commun/environnement_test.h"
 #include "network/reseau_udp.h"
-#include "network/tablette_test.h"
+#include "commun/reseau_de_test.h"
 
 #include <QSignalSpy>
 #include <QUdpSocket>

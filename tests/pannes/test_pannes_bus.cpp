@@ -3,10 +3,11 @@
 // Marks already stored stay as they are, and the polling recovers, by itself once the noise is
 // gone and through the connection button once the adapter is back.
 #include "commun/attente_test.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
+#include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/horloge_manuelle.h"
-#include "modbus/bus_virtuel.h"
+#include "commun/bus_virtuel.h"
 #include "app/feuille.h"
 #include "modbus/feuille_modbus.h"
 #include "data/etat.h"
@@ -36,12 +37,10 @@ QJsonObject script(const QStringList &bruit = {})
 }
 }  // namespace
 
-class TestPannesBus : public QObject {
+class TestPannesBus : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<BusVirtuel> bus;
     std::unique_ptr<HorlogeManuelleInstallee> horloge;
-    std::unique_ptr<Feuille> feuille;
     // The link journal the remote-control room keeps.
     QStringList journalModbus() const { return feuille->findChild<FeuilleModbus *>()->journal(); }
 
@@ -62,8 +61,7 @@ class TestPannesBus : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         horloge = std::make_unique<HorlogeManuelleInstallee>();
         bus = std::make_unique<BusVirtuel>();
         feuille = std::make_unique<Feuille>();
@@ -74,15 +72,7 @@ private slots:
         w<QCheckBox>("mainTabModbusAfficherTramesCheckBox")->setChecked(true);
         w<QSpinBox>("mainTabOptionsModbusDureePauseSpinBox")->setValue(20);
         w<QSpinBox>("mainTabOptionsModbusDelaiReponseSpinBox")->setValue(300);
-        Serie s;
-        const QPair<int, const char *> concurrents[] = {{17, "DUPONT"}, {4, "ADAM"}, {9, "MARTIN"}};
-        for (const auto &c : concurrents) {
-            Evaluation ev;
-            ev.Orvik = c.first;
-            ev.Nom = QString::fromLatin1(c.second);
-            s.evaluations << ev;
-        }
-        etat().epreuves[2].series = {s};
+        etat().epreuves[2].series = {serie({concurrent(17, "DUPONT"), concurrent(4, "ADAM"), concurrent(9, "MARTIN")})};
         etat().epreuveCourante = 2;
         etat().serieCourante = 0;
     }

@@ -2,7 +2,8 @@
 // a full disk, a folder that became read-only. Whatever happens, the file on disk is a
 // complete cup that opens, and the next save once the fault is gone succeeds.
 #include "commun/attente_test.h"
-#include "commun/coupe_de_test.h"
+#include "commun/constructeurs.h"
+#include "commun/banc_feuille.h"
 #include "commun/environnement_test_gui.h"
 #include "commun/outils_test.h"
 #include "pannes/coupe_pannes.h"
@@ -26,14 +27,6 @@ QByteArray contenu(const QString &chemin)
 {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-Participant participant(int orvik, const QString &nom)
-{
-    Participant p;
-    p.Orvik = orvik;
-    p.Nom = nom;
-    return p;
 }
 
 // A folder nobody may write into, root included where the file system allows it (the
@@ -61,12 +54,9 @@ void deverrouillerDossier(const QString &dossier)
 }
 }  // namespace
 
-class TestPannesEnregistrement : public QObject {
+class TestPannesEnregistrement : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
-    std::unique_ptr<Feuille> feuille;
 
-    QString information() { return enfant<QLabel>(*feuille, "mainTabEpreuvesInfoLabel")->text(); }
     void enregistrerSous(const QString &chemin)
     {
         BoiteQuestion::repondreFichierDavance(chemin);
@@ -76,8 +66,7 @@ class TestPannesEnregistrement : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
     }
     void cleanup()
     {

@@ -2,12 +2,14 @@
 // with poppler's tools; the previews; the direct print-outs with no printer, with a print
 // service that never answers, and into a PDF file.
 #include "commun/attente_test.h"
+#include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
-#include "commun/coupe_de_test.h"
+#include "commun/banc_feuille.h"
 #include "commun/horloge_manuelle.h"
 #include "app/feuille.h"
 #include "data/etat.h"
 #include "printing/feuille_impression.h"
+#include "app/boite_question.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -113,11 +115,7 @@ QString ligneDe(const QString &texte, const QString &nom)
 
 Participant participant(const QString &nom, int serie, int orvik)
 {
-    Participant p;
-    p.Nom = nom;
-    p.Prenom = QStringLiteral("Prénom") + QString::number(orvik);
-    p.Serie = serie;
-    p.Orvik = orvik;
+    Participant p = ::participant(orvik, nom, serie, QStringLiteral("Prénom") + QString::number(orvik));
     p.Club = QStringLiteral("Club des Ailes");
     p.Freq24GHz = true;
     return p;
@@ -142,21 +140,10 @@ enum Cas { ListeSeries, SerieTropLongue, Preparation, ClassementEpreuve3, Classe
 
 Q_DECLARE_METATYPE(QList<QStringList>)
 
-class TestFeuilleImpression : public QObject {
+class TestFeuilleImpression : public BancFeuille {
     Q_OBJECT
-    std::unique_ptr<QTemporaryDir> documents;
     std::unique_ptr<HorlogeManuelleInstallee> horloge;
-    std::unique_ptr<Feuille> feuille;
 
-    QString information() { return enfant<QLabel>(*feuille, "mainTabEpreuvesInfoLabel")->text(); }
-    QTreeView *arbre() { return enfant<QTreeView>(*feuille, "mainTabEpreuvesTreeView"); }
-    QModelIndex itemEpreuve(int e) { return arbre()->model()->index(e, 0, arbre()->model()->index(1, 0)); }
-    QModelIndex itemSerie(int e, int s) { return arbre()->model()->index(s, 0, itemEpreuve(e)); }
-    void ouvrir(const QModelIndex &index)
-    {
-        arbre()->setCurrentIndex(index);
-        feuille->mainTabEpreuvesTreeViewRowClickedSlot(index);
-    }
     void nouvelleFeuille()
     {
         feuille = std::make_unique<Feuille>();
@@ -260,9 +247,8 @@ class TestFeuilleImpression : public QObject {
 private slots:
     void init()
     {
-        documents = std::make_unique<QTemporaryDir>();
         horloge = std::make_unique<HorlogeManuelleInstallee>();
-        preparerCoupeDeTest(*documents);
+        nouveauxDocuments();
         etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
         nouvelleFeuille();
     }

@@ -5,8 +5,9 @@
 #include "commun/environnement_test.h"
 #include "data/chemins.h"
 #include "data/fichier_coupe.h"
-#include "network/tablette_test.h"
+#include "commun/reseau_de_test.h"
 #include "settings/parametres.h"
+#include "commun/attente_test.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -5,11 +5,13 @@
 #include "commun/environnement_test.h"
 #include "competition/series.h"
 #include "network/interpreteur_udp.h"
-#include "network/tablette_test.h"
+#include "commun/reseau_de_test.h"
 #include "network/trames_udp.h"
+#include "commun/attente_test.h"
 
 #include <QNetworkDatagram>
 #include <QSet>
+#include <QUdpSocket>
 
 class TestTabletteAuto : public QObject {
     Q_OBJECT

@@ -2,9 +2,10 @@
 // program's own serial link and frames: counts only grow while the series runs, stand still
 // while it is paused, and start again from nothing at each reset.
 #include "commun/environnement_test.h"
-#include "modbus/bus_virtuel.h"
+#include "commun/bus_virtuel.h"
 #include "modbus/liaison_serie.h"
 #include "modbus/trames_modbus.h"
+#include "commun/attente_test.h"
 
 #include <QJsonArray>
 #include <array>

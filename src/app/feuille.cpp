@@ -32,7 +32,6 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     initialiserFenetres();
 
     connecterOnglets();
-    connecterFichiers();
     connecterParticipants();
     connecterSeries();
     connecterEpreuves();
@@ -41,10 +40,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     connecterNotesVol();
     connecterStatique();
     connecterChrono();
-    connecterAudio();
     connecterOptions();
-    connecterFenetres();
-    connecterImpression();
 
     initialiserModbus();
     initialiserReseau();

@@ -2,6 +2,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/feuille_app.h"
 #include "app/outils_vues.h"
 #include "data/etat.h"
 #include "data/icones.h"
@@ -17,21 +18,19 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     // reading the settings triggers no slot. Each room brings up its own part.
     chargerIcones();
     ui->setupUi(this);
-    initialiserImages();
+    initialiserOptions();
     initialiserStatique();
 
-    initialiserHorloge();
     initialiserChrono();
     initialiserImpression();
     initialiserCoupe();
 
     chargerParametres();
-    chargerLogo();
+    options->chargerLogo();
 
     fichiersAfficherTableViewSlot();
     initialiserFenetres();
 
-    connecterOnglets();
     connecterParticipants();
     connecterSeries();
     connecterEpreuves();
@@ -40,7 +39,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     connecterNotesVol();
     connecterStatique();
     connecterChrono();
-    connecterOptions();
+    options->connecter();
 
     initialiserModbus();
     initialiserReseau();

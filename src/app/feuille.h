@@ -45,6 +45,7 @@ struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 struct FeuilleReseau;      // src/network/feuille_reseau.h
 struct FeuilleModbus;      // src/modbus/feuille_modbus.h
 struct FeuilleDonnees;     // src/data/feuille_data.h
+struct FeuilleOptions;     // src/app/feuille_app.h
 
 class Feuille : public QMainWindow {
     Q_OBJECT
@@ -326,9 +327,8 @@ protected:
 
 private:
     // Rooms, in the order the constructor brings them up (each defined in its room's file).
-    void initialiserImages();       // src/app/feuille_app.cpp
+    void initialiserOptions();      // src/app/feuille_app.cpp
     void initialiserStatique();     // src/competition/feuille_statique.cpp
-    void initialiserHorloge();      // src/app/feuille_app.cpp
     void initialiserChrono();       // src/competition/feuille_chrono.cpp
     void initialiserImpression();   // src/printing/feuille_impression.cpp
     void initialiserCoupe();        // src/data/feuille_data.cpp
@@ -341,7 +341,6 @@ private:
     void rafraichirFenetresArbre(ArbreEpreuves::Page page);
     // Each window records its placement as it closes.
     void fermerFenetres();
-    void connecterOnglets();        // src/app/feuille_app.cpp
     void connecterParticipants();   // src/competition/feuille_participants.cpp
     void connecterSeries();         // src/competition/feuille_series.cpp
     void connecterEpreuves();       // src/competition/feuille_epreuves.cpp
@@ -350,7 +349,6 @@ private:
     void connecterNotesVol();       // src/competition/feuille_vol.cpp
     void connecterStatique();       // src/competition/feuille_statique.cpp
     void connecterChrono();         // src/competition/feuille_chrono.cpp
-    void connecterOptions();        // src/app/feuille_app.cpp
     void initialiserModbus();       // src/modbus/feuille_modbus.cpp
     // Remote controls (src/modbus/feuille_modbus.cpp)
     void journalModbus(const QString &ligne);
@@ -386,10 +384,6 @@ private:
         parties.push_back(std::move(partie));
         return ajoutee;
     }
-
-    // Settings (src/app/feuille_app.cpp)
-    void appliquerParametres(const Parametres &parametres);
-    void chargerLogo();
 
     // Cup file (src/data/feuille_data.cpp)
     // The information line of the Events tab.
@@ -439,7 +433,6 @@ private:
     void demanderImpressionClassementSerie();
 
     Ui::feuillemain *ui = nullptr;
-    QTimer *horloge = nullptr;
     QStandardItemModel *modeleArbre = nullptr;
     ModelTableTri *modeleTri = nullptr;
 
@@ -452,6 +445,7 @@ private:
     FeuilleReseau *reseau = nullptr;
     FeuilleModbus *modbus = nullptr;
     FeuilleDonnees *donnees = nullptr;
+    FeuilleOptions *options = nullptr;
 
     QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
         iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,

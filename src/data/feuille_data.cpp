@@ -19,7 +19,6 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QSet>
-#include <QTimer>
 
 FeuilleDonnees::FeuilleDonnees(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre)
 {
@@ -100,12 +99,6 @@ void FeuilleDonnees::enregistrerCoupeEtSauvegarde()
         afficherInformation(ecrit ? QStringLiteral("> Fichier enregistré ...")
                                   : QStringLiteral("> Erreur d'enregistrement du fichier !"));
     enregistrerCoupe(etat().fichierCoupe, true);
-}
-
-void FeuilleDonnees::montrerSaveOk(QToolButton *bouton, std::function<void()> retour)
-{
-    bouton->setIcon(icone(QStringLiteral("saveok")));
-    QTimer::singleShot(1000, this, std::move(retour));
 }
 
 bool FeuilleDonnees::nommerCoupeSiBesoin()
@@ -222,7 +215,7 @@ void FeuilleDonnees::enregistrerSous()
     // The cup and its backup go by `fichierCoupe`, which the first write may have named.
     e.fichierCoupe = nom;
     enregistrerCoupeEtSauvegarde();
-    montrerSaveOk(ui.mainTabFichiersSaveToolButton, [this] { finSaveOkFichiers(); });
+    montrerEnregistre(ui.mainTabFichiersSaveToolButton, this, [this] { finSaveOkFichiers(); });
     emit arbreAActualiser();
 }
 
@@ -298,7 +291,7 @@ bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin) { return donnees->charger
 void Feuille::enregistrerCoupeEtSauvegarde() { donnees->enregistrerCoupeEtSauvegarde(); }
 void Feuille::montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)())
 {
-    donnees->montrerSaveOk(bouton, [this, retour] { (this->*retour)(); });
+    montrerEnregistre(bouton, this, [this, retour] { (this->*retour)(); });
 }
 bool Feuille::nommerCoupeSiBesoin() { return donnees->nommerCoupeSiBesoin(); }
 void Feuille::fichiersAfficherTableViewSlot() { donnees->afficherFichiers(); }

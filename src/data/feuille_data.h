@@ -7,10 +7,8 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class QModelIndex;
-class QToolButton;
 class QWidget;
 namespace Ui {
 class feuillemain;
@@ -30,8 +28,6 @@ public:
     void enregistrerCoupeEtSauvegarde();
     // Save buttons other than "Enregistrer sous": a name is asked only for a cup never saved.
     bool nommerCoupeSiBesoin();
-    // The save picture on `bouton` for a second, then `retour` runs.
-    void montrerSaveOk(QToolButton *bouton, std::function<void()> retour);
     TriParticipants triParticipantsChoisi() const;
     // The information line of the Events tab.
     void afficherInformation(const QString &texte);

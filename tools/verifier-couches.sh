@@ -3,7 +3,10 @@
 #  - core code never includes anything from app/: the core library must build and be tested
 #    without the main window;
 #  - only the window files (feuille.cpp, feuille_*.cpp) include the window's header
-#    app/feuille.h or its form's header ui_feuillemain.h.
+#    app/feuille.h or its form's header ui_feuillemain.h;
+#  - a room's part (feuille_*.h) includes no other room's part: the rooms reach one another
+#    only through what the window wires between them (and, as any file but the window's,
+#    never app/feuille.h).
 # Window-side files are those of src/app and those named feuille.* or feuille_*.* in the
 # subsystem folders; every other file is core, and the sources each folder gives to orvik_core
 # must be core files;
@@ -37,6 +40,14 @@ for f in $(find . -type f \( -name '*.h' -o -name '*.cpp' \) | sed 's|^\./||' | 
         done
     fi
     case "$nom" in
+        feuille_*.h)
+            for ligne in $(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]*/feuille_[^"/]*\.h"' "$f" | cut -d: -f1); do
+                inclus=$(sed -n "${ligne}p" "$f" | sed 's/.*"\(.*\)".*/\1/')
+                [ "$(dirname "$inclus")" = "$(dirname "$f")" ] && continue
+                echo "layers: $src/$f:$ligne: a room's part includes \"$inclus\", another room's part; the rooms reach one another only through signals or hooks the window connects"
+                breches=$((breches + 1))
+            done
+            ;;
         feuille.cpp|feuille_*.cpp) continue ;;
     esac
     for ligne in $(grep -n '^[[:space:]]*#[[:space:]]*include[[:space:]]*"\(app/feuille\.h\|ui_feuillemain\.h\)"' "$f" | cut -d: -f1); do

@@ -2,6 +2,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/feuille_app.h"
 #include "app/outils_vues.h"
 #include "data/etat.h"
 #include "data/icones.h"
@@ -17,22 +18,19 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     // reading the settings triggers no slot. Each room brings up its own part.
     chargerIcones();
     ui->setupUi(this);
-    initialiserImages();
+    initialiserOptions();
     initialiserCompetition();
 
-    initialiserHorloge();
     initialiserChrono();
     initialiserImpression();
     initialiserCoupe();
 
     chargerParametres();
-    chargerLogo();
+    options->chargerLogo();
 
     fichiersAfficherTableViewSlot();
     initialiserFenetres();
 
-    connecterOnglets();
-    connecterFichiers();
     connecterParticipants();
     connecterSeries();
     connecterEpreuves();
@@ -41,10 +39,7 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     connecterNotesVol();
     connecterStatique();
     connecterChrono();
-    connecterAudio();
-    connecterOptions();
-    connecterFenetres();
-    connecterImpression();
+    options->connecter();
 
     initialiserModbus();
     initialiserReseau();

@@ -27,7 +27,6 @@ class QLabel;
 class QAbstractItemView;
 class QMediaPlayer;
 class QMediaPlaylist;
-class QPagedPaintDevice;
 class QPrinter;
 class QStandardItemModel;
 class QTableView;
@@ -44,8 +43,8 @@ struct FeuilleImpression;  // src/printing/feuille_impression.h
 struct FeuilleFenetres;    // src/displays/feuille_fenetres.h
 class FeuilleReseau;       // src/network/feuille_reseau.h
 class FeuilleModbus;       // src/modbus/feuille_modbus.h
-struct DocumentListeSeries;  // src/printing/impression_series.h
-struct DocumentClassement;   // src/printing/impression_classements.h
+struct FeuilleDonnees;     // src/data/feuille_data.h
+struct FeuilleOptions;     // src/app/feuille_app.h
 
 class Feuille : public QMainWindow {
     Q_OBJECT
@@ -352,20 +351,13 @@ protected:
 
 private:
     // Rooms, in the order the constructor brings them up (each defined in its room's file).
-    void initialiserImages();       // src/app/feuille_app.cpp
+    void initialiserOptions();      // src/app/feuille_app.cpp
     void initialiserCompetition();  // src/competition/feuille_epreuves.cpp
     void initialiserStatique();     // src/competition/feuille_statique.cpp
-    void initialiserHorloge();      // src/app/feuille_app.cpp
     void initialiserChrono();       // src/competition/feuille_chrono.cpp
     void initialiserImpression();   // src/printing/feuille_impression.cpp
     void initialiserCoupe();        // src/data/feuille_data.cpp
     void initialiserFenetres();     // src/displays/feuille_fenetres.cpp
-    // Public screens, by their index in fenetresInfo (0 Win1 ... 3 Win4).
-    QToolButton *boutonFenetre(int fenetre) const;
-    void basculerFenetre(int fenetre);
-    void menuFenetre(int fenetre, const QPoint &point, void (Feuille::*centrer)(), void (Feuille::*agrandir)());
-    void centrerFenetre(int fenetre);
-    void agrandirFenetre(int fenetre);
     // The chronometer of the visible series, preparation and event screens.
     void afficherChronoFenetres();
     // The preparation screen, which follows the take-off flag.
@@ -374,8 +366,6 @@ private:
     void rafraichirFenetresArbre(ArbreEpreuves::Page page);
     // Each window records its placement as it closes.
     void fermerFenetres();
-    void connecterOnglets();        // src/app/feuille_app.cpp
-    void connecterFichiers();       // src/data/feuille_data.cpp
     void connecterParticipants();   // src/competition/feuille_participants.cpp
     void connecterSeries();         // src/competition/feuille_series.cpp
     void connecterEpreuves();       // src/competition/feuille_epreuves.cpp
@@ -384,10 +374,6 @@ private:
     void connecterNotesVol();       // src/competition/feuille_vol.cpp
     void connecterStatique();       // src/competition/feuille_statique.cpp
     void connecterChrono();         // src/competition/feuille_chrono.cpp
-    void connecterAudio();          // src/audio/feuille_audio.cpp
-    void connecterOptions();        // src/app/feuille_app.cpp
-    void connecterFenetres();       // src/displays/feuille_fenetres.cpp
-    void connecterImpression();     // src/printing/feuille_impression.cpp
     void initialiserModbus();       // src/modbus/feuille_modbus.cpp
     void initialiserReseau();       // src/network/feuille_reseau.cpp
     // The network's share of the clock's second: the frame of the second and the green lamp.
@@ -410,10 +396,6 @@ private:
         return ajoutee;
     }
 
-    // Settings (src/app/feuille_app.cpp)
-    void appliquerParametres(const Parametres &parametres);
-    void chargerLogo();
-
     // Cup file (src/data/feuille_data.cpp)
     // The information line of the Events tab.
     void afficherInformation(const QString &texte);
@@ -431,19 +413,8 @@ private:
     // Printing (src/printing/feuille_impression.cpp)
     // The end of a series asks for its classification on a printer set up as every print-out.
     void demanderImpressionClassementSerie();
-    // The print-outs' documents, copied from the state and the Options tab as they are now.
-    DocumentListeSeries documentSeries(bool preparation) const;
-    DocumentClassement documentClassementCourant(int genre) const;
-    // Preview of a print-out drawn by `dessin`; the orientation left in it is kept.
-    void apercuImpression(const QString &nomDocument, void (Feuille::*dessin)(QPrinter *));
-    // A print-out with no dialog on the default printer; `ensuite` runs once it is done.
-    void imprimerDirectement(const QString &nomDocument, const std::function<bool(QPagedPaintDevice &)> &dessin,
-                             const std::function<void(QPrinter &)> &ensuite = {});
-    // Sorts and renumbers the preparation list as the generation does; false on event 1.
-    bool preparerListeEpreuve();
 
     Ui::feuillemain *ui = nullptr;
-    QTimer *horloge = nullptr;
 
     // The rooms' parts: owned by `parties`, reached through the typed pointers.
     std::vector<std::unique_ptr<PartieFeuille>> parties;
@@ -457,6 +428,8 @@ private:
     FeuilleFenetres *fenetres = nullptr;
     FeuilleReseau *reseau = nullptr;
     FeuilleModbus *modbus = nullptr;
+    FeuilleDonnees *donnees = nullptr;
+    FeuilleOptions *options = nullptr;
 
     QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
         iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,

@@ -4,6 +4,10 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QTimer>
+#include <QToolButton>
+
+#include "data/icones.h"
 
 void ajusterColonnes(QTableView *vue, int colonneAElargir)
 {
@@ -25,4 +29,10 @@ void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject
     vue->setModel(modele);
     delete ancienneSelection;
     delete ancienModele;
+}
+
+void montrerEnregistre(QToolButton *bouton, QObject *contexte, std::function<void()> ensuite)
+{
+    bouton->setIcon(icone(QStringLiteral("saveok")));
+    QTimer::singleShot(1000, contexte, std::move(ensuite));
 }

@@ -1,12 +1,19 @@
 #pragma once
-// Helpers every room's grids share on the window side.
+// Helpers every room's grids and buttons share on the window side.
+#include <functional>
+
 class QAbstractItemModel;
 class QAbstractItemView;
 class QObject;
 class QTableView;
+class QToolButton;
 
 // Columns fitted to their contents; one column takes what is left of the view's width.
 void ajusterColonnes(QTableView *vue, int colonneAElargir);
 // Installs a new model on a view and deletes the model and selection model it replaces;
 // `abonne` (the object connected to the old model's signals) is disconnected from it first.
 void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject *abonne);
+
+// A save button shows the "saved" picture for a second; `ensuite` (which gives the button its
+// picture back) then runs, unless `contexte` has gone.
+void montrerEnregistre(QToolButton *bouton, QObject *contexte, std::function<void()> ensuite);

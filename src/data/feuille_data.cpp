@@ -1,10 +1,12 @@
 // Main window: the cup file, the Files tab and the participant lists.
+#include "data/feuille_data.h"
 #include "app/feuille.h"
 #include "data/icones.h"
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
 #include "app/ouvrir_dossier.h"
+#include "app/outils_vues.h"
 #include "app/styles.h"
 #include "data/chemins.h"
 #include "data/csv_participants.h"
@@ -17,44 +19,33 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QSet>
-#include <QTimer>
 
-void Feuille::initialiserCoupe()
+FeuilleDonnees::FeuilleDonnees(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre)
 {
     EtatCoupe &e = etat();
     e.epreuves = epreuvesVides();
     e.couleursSeries = couleursSeriesParDefaut();
+
+    connect(ui.mainTabFichiersDeleteToolButton, &QToolButton::clicked, this, &FeuilleDonnees::supprimerFichiers);
+    connect(ui.mainTabFichiersDirectoryToolButton, &QToolButton::clicked, this,
+            &FeuilleDonnees::ouvrirDossierCoupe);
+    connect(ui.mainTabFichiersNouveauToolButton, &QToolButton::clicked, this, &FeuilleDonnees::nouvelleCoupe);
+    connect(ui.mainTabFichiersSaveToolButton, &QToolButton::clicked, this, &FeuilleDonnees::enregistrerSous);
+    connect(ui.mainTabFichiersTableView, &QTableView::clicked, this, &FeuilleDonnees::fichierClique);
+    connect(ui.mainTabFichiersTableView, &QTableView::doubleClicked, this, &FeuilleDonnees::ouvrirFichier);
+    connect(ui.mainTabParticipantsExcelOpenToolButton, &QToolButton::clicked, this, &FeuilleDonnees::importerCsv);
+    connect(ui.mainTabParticipantsExcelSaveToolButton, &QToolButton::clicked, this, &FeuilleDonnees::exporterCsv);
 }
 
-void Feuille::connecterFichiers()
+TriParticipants FeuilleDonnees::triParticipantsChoisi() const
 {
-    connect(ui->mainTabFichiersDeleteToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabFichiersDeleteToolButtonSlot);
-    connect(ui->mainTabFichiersDirectoryToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabFichiersDirectoryToolButtonSlot);
-    connect(ui->mainTabFichiersNouveauToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabFichiersNouveauToolButtonSlot);
-    connect(ui->mainTabFichiersSaveToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabFichiersSaveToolButtonSlot);
-    connect(ui->mainTabFichiersTableView, &QTableView::clicked, this,
-            &Feuille::mainTabFichiersTableViewClickedSlot);
-    connect(ui->mainTabFichiersTableView, &QTableView::doubleClicked, this,
-            &Feuille::mainTabFichiersTableViewDoubleClickedSlot);
-    connect(ui->mainTabParticipantsExcelOpenToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabParticipantsExcelOpenToolButtonSlot);
-    connect(ui->mainTabParticipantsExcelSaveToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabParticipantsExcelSaveToolButtonSlot);
-}
-
-TriParticipants Feuille::triParticipantsChoisi() const
-{
-    return ui->mainTabOptionsTriParticipantsOrvikRadioButton->isChecked() ? TriParticipants::ParOrvik
+    return ui.mainTabOptionsTriParticipantsOrvikRadioButton->isChecked() ? TriParticipants::ParOrvik
                                                                          : TriParticipants::ParNom;
 }
 
-void Feuille::afficherInformation(const QString &texte) { ui->mainTabEpreuvesInfoLabel->setText(texte); }
+void FeuilleDonnees::afficherInformation(const QString &texte) { ui.mainTabEpreuvesInfoLabel->setText(texte); }
 
-bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
+bool FeuilleDonnees::enregistrerCoupe(QString nom, bool sauvegarde)
 {
     EtatCoupe &e = etat();
     if (QFileInfo(nom).baseName().isEmpty()) {
@@ -72,11 +63,11 @@ bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
     // screen links its rows to the records by position and a save may come at any moment.
     QVector<Participant> tries = e.participants;
     trierParticipants(tries, triParticipantsChoisi());
-    const QString lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
+    const QString lieu = ui.mainTabOptionsEpreuvesLieuCourseLineEdit->text();
     return ecrireFichierAtomique(chemin, xmlCoupe(lieu, e.epreuves, tries));
 }
 
-bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
+bool FeuilleDonnees::chargerCoupe(const QString &chemin)
 {
     CoupeLue coupe;
     switch (lireFichierCoupe(chemin, coupe)) {
@@ -90,7 +81,7 @@ bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
         break;
     }
     EtatCoupe &e = etat();
-    ui->mainTabOptionsEpreuvesLieuCourseLineEdit->setText(coupe.lieu);
+    ui.mainTabOptionsEpreuvesLieuCourseLineEdit->setText(coupe.lieu);
     trierParticipants(coupe.participants, triParticipantsChoisi());
     e.participants = coupe.participants;
     e.participantsPreparation.clear();
@@ -98,31 +89,25 @@ bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin)
     return true;
 }
 
-void Feuille::enregistrerCoupeEtSauvegarde()
+void FeuilleDonnees::enregistrerCoupeEtSauvegarde()
 {
     // A cup named by this save keeps the line that gives its name: the operator must learn
     // what it was saved under.
     const bool nommeeIci = QFileInfo(etat().fichierCoupe).baseName().isEmpty();
-    const bool ecrit = enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, false);
+    const bool ecrit = enregistrerCoupe(etat().fichierCoupe, false);
     if (!ecrit || !nommeeIci)
         afficherInformation(ecrit ? QStringLiteral("> Fichier enregistré ...")
                                   : QStringLiteral("> Erreur d'enregistrement du fichier !"));
-    enregistrerXmlCoupeDesOrvik(etat().fichierCoupe, true);
+    enregistrerCoupe(etat().fichierCoupe, true);
 }
 
-void Feuille::montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)())
-{
-    bouton->setIcon(icone(QStringLiteral("saveok")));
-    QTimer::singleShot(1000, this, retour);
-}
-
-bool Feuille::nommerCoupeSiBesoin()
+bool FeuilleDonnees::nommerCoupeSiBesoin()
 {
     EtatCoupe &e = etat();
     if (!e.fichierCoupe.isEmpty())
         return true;
     const QString nom = BoiteQuestion::choisirFichierAEnregistrer(
-        this, QStringLiteral(" Enregistrer le fichier"), e.dossierCoupe);
+        fenetre, QStringLiteral(" Enregistrer le fichier"), e.dossierCoupe);
     if (nom.isEmpty())
         return false;
     e.fichierCoupe = nom;
@@ -131,10 +116,10 @@ bool Feuille::nommerCoupeSiBesoin()
 
 // ---------------------------------------------------------------- Files tab
 
-void Feuille::fichiersAfficherTableViewSlot()
+void FeuilleDonnees::afficherFichiers()
 {
-    QTableView *vue = ui->mainTabFichiersTableView;
-    remplacerModele(vue, modeleListeFichiers(listerFichiersCoupe(etat().dossierFichiers), this));
+    QTableView *vue = ui.mainTabFichiersTableView;
+    remplacerModele(vue, modeleListeFichiers(listerFichiersCoupe(etat().dossierFichiers), fenetre), this);
     vue->horizontalHeader()->setSectionsMovable(true);
     vue->setColumnHidden(ColChemin, true);
     vue->resizeColumnsToContents();
@@ -143,12 +128,9 @@ void Feuille::fichiersAfficherTableViewSlot()
     vue->setStyleSheet(styleTableaux());
 }
 
-void Feuille::mainTabFichiersTableViewClickedSlot(const QModelIndex &)
-{
-    ui->mainTabFichiersSaveToolButton->setFocus();
-}
+void FeuilleDonnees::fichierClique() { ui.mainTabFichiersSaveToolButton->setFocus(); }
 
-void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index)
+void FeuilleDonnees::ouvrirFichier(const QModelIndex &index)
 {
     EtatCoupe &e = etat();
     const QString chemin = index.sibling(index.row(), ColChemin).data().toString();
@@ -156,40 +138,35 @@ void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index
         return;
     if (QFileInfo(chemin).isDir()) {
         e.dossierFichiers = chemin;
-        fichiersAfficherTableViewSlot();
+        afficherFichiers();
         return;
     }
     QString lieu, nombre;
     if (!lireEnteteXml(chemin, lieu, nombre))
         return;
-    if (BoiteQuestion::demander(this, QStringLiteral("Attention : les données de la coupe actuelle "
-                                                     "seront écrasées ; voulez-vous continuer ?"))
+    if (BoiteQuestion::demander(fenetre, QStringLiteral("Attention : les données de la coupe actuelle "
+                                                        "seront écrasées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
-    QString aLire = chemin;
     // A file that cannot be read leaves the cup, the judges and the screen as they were.
-    if (!chargerXmlCoupeDesOrvik(aLire))
+    if (!chargerCoupe(chemin))
         return;
-    arreterCreneauEnCours();
+    emit creneauAArreter();
     e.fichierCoupe = chemin;
     e.seriesAcquittees.clear();
-    actualiserEtatEpreuves();
-    mainTabEpreuvesMainTreeViewAfficherSlot();
-    for (QToolButton *juge : jugesStatique()) {
-        juge->setStyleSheet(styleJugesStatiqueInitial());
-        juge->setChecked(false);
-    }
+    emit arbreAActualiser();
+    emit jugesStatiqueAReinitialiser();
 
-    QWidget *onglet = e.participants.isEmpty()          ? ui->mainTabParticipants
-                      : e.epreuves.value(0).series.isEmpty() ? ui->mainTabSeries
-                                                         : ui->mainTabEpreuves;
-    ui->mainTabWidget->setCurrentWidget(onglet);
-    allerAuTravailEnCours();
+    QWidget *onglet = e.participants.isEmpty()                ? ui.mainTabParticipants
+                      : e.epreuves.value(0).series.isEmpty() ? ui.mainTabSeries
+                                                              : ui.mainTabEpreuves;
+    ui.mainTabWidget->setCurrentWidget(onglet);
+    emit travailEnCoursAOuvrir();
 }
 
-void Feuille::mainTabFichiersDeleteToolButtonSlot()
+void FeuilleDonnees::supprimerFichiers()
 {
-    QTableView *vue = ui->mainTabFichiersTableView;
+    QTableView *vue = ui.mainTabFichiersTableView;
     if (!vue->selectionModel())
         return;
     QSet<int> lignes;
@@ -199,61 +176,58 @@ void Feuille::mainTabFichiersDeleteToolButtonSlot()
         return;
     const QString question = lignes.size() == 1 ? QStringLiteral("Voulez-vous supprimer ce fichier ?")
                                                 : QStringLiteral("Voulez-vous supprimer ces fichiers ?");
-    if (BoiteQuestion::demander(this, question) == BoiteQuestion::Reponse::Non)
+    if (BoiteQuestion::demander(fenetre, question) == BoiteQuestion::Reponse::Non)
         return;
     for (int ligne : lignes) {
         const QString chemin = vue->model()->index(ligne, ColChemin).data().toString();
         if (!chemin.isEmpty() && estFichierCoupe(chemin) && QFileInfo(chemin).isFile())
             QFile::remove(chemin);
     }
-    fichiersAfficherTableViewSlot();
+    afficherFichiers();
 }
 
-void Feuille::mainTabFichiersDirectoryToolButtonSlot() { ouvrirDossier(etat().dossierCoupe); }
+void FeuilleDonnees::ouvrirDossierCoupe() { ouvrirDossier(etat().dossierCoupe); }
 
-void Feuille::mainTabFichiersNouveauToolButtonSlot()
+void FeuilleDonnees::nouvelleCoupe()
 {
-    if (BoiteQuestion::demander(this, QStringLiteral("Attention : la liste des participants et les "
-                                                     "épreuves seront initialisées ; voulez-vous continuer ?"))
+    if (BoiteQuestion::demander(fenetre, QStringLiteral("Attention : la liste des participants et les "
+                                                        "épreuves seront initialisées ; voulez-vous continuer ?"))
         == BoiteQuestion::Reponse::Non)
         return;
-    arreterCreneauEnCours();
+    emit creneauAArreter();
     EtatCoupe &e = etat();
     e.fichierCoupe.clear();
     e.seriesAcquittees.clear();
     e.participants.clear();
     e.participantsPreparation.clear();
     e.epreuves = epreuvesVides();
-    actualiserEtatEpreuves();
-    mainTabEpreuvesMainTreeViewAfficherSlot();
-    ui->mainTabWidget->setCurrentWidget(ui->mainTabParticipants);
+    emit arbreAActualiser();
+    ui.mainTabWidget->setCurrentWidget(ui.mainTabParticipants);
 }
 
-void Feuille::mainTabFichiersSaveToolButtonSlot()
+void FeuilleDonnees::enregistrerSous()
 {
     EtatCoupe &e = etat();
     const QString nom = BoiteQuestion::choisirFichierAEnregistrer(
-        this, QStringLiteral(" Enregistrer le fichier"),
-        e.fichierCoupe.isEmpty() ? e.dossierCoupe : e.fichierCoupe);
+        fenetre, QStringLiteral(" Enregistrer le fichier"), e.fichierCoupe.isEmpty() ? e.dossierCoupe : e.fichierCoupe);
     if (nom.isEmpty())
         return;
     // The cup and its backup go by `fichierCoupe`, which the first write may have named.
     e.fichierCoupe = nom;
     enregistrerCoupeEtSauvegarde();
-    montrerSaveOk(ui->mainTabFichiersSaveToolButton, &Feuille::mainTabFichiersSaveToolButtonOkSlot);
-    actualiserEtatEpreuves();
-    mainTabEpreuvesMainTreeViewAfficherSlot();
+    montrerEnregistre(ui.mainTabFichiersSaveToolButton, this, [this] { finSaveOkFichiers(); });
+    emit arbreAActualiser();
 }
 
-void Feuille::mainTabFichiersSaveToolButtonOkSlot()
+void FeuilleDonnees::finSaveOkFichiers()
 {
-    ui->mainTabFichiersSaveToolButton->setIcon(icone(QStringLiteral("save")));
-    fichiersAfficherTableViewSlot();
+    ui.mainTabFichiersSaveToolButton->setIcon(icone(QStringLiteral("save")));
+    afficherFichiers();
 }
 
 // ---------------------------------------------------------------- participant lists
 
-void Feuille::chargerCsvParticipants(QString fichier)
+void FeuilleDonnees::chargerCsv(const QString &fichier)
 {
     // An unreadable file leaves the register as it was; so does a file without a single
     // competitor (a cup file, a text in another encoding), which the operator is told.
@@ -263,32 +237,77 @@ void Feuille::chargerCsvParticipants(QString fichier)
                                 .arg(QFileInfo(fichier).fileName()));
 }
 
-void Feuille::enregistrerCsvParticipants(QString fichier)
-{
-    ecrireCsvParticipants(fichier, etat().participants);
-}
+void FeuilleDonnees::enregistrerCsv(const QString &fichier) { ecrireCsvParticipants(fichier, etat().participants); }
 
-void Feuille::mainTabParticipantsExcelOpenToolButtonSlot()
+void FeuilleDonnees::importerCsv()
 {
     EtatCoupe &e = etat();
     const QString depart = e.dossierCsv.isEmpty() ? e.dossierCoupe : e.dossierCsv;
-    const QString fichier = BoiteQuestion::choisirFichierAOuvrir(
-        this, QStringLiteral(" Charger le fichier CSV"), depart);
+    const QString fichier =
+        BoiteQuestion::choisirFichierAOuvrir(fenetre, QStringLiteral(" Charger le fichier CSV"), depart);
     if (fichier.isEmpty())
         return;
     e.dossierCsv = QFileInfo(fichier).path();
-    chargerCsvParticipants(fichier);
-    participantsAfficherTableViewSlot();
+    chargerCsv(fichier);
+    emit participantsAActualiser();
 }
 
-void Feuille::mainTabParticipantsExcelSaveToolButtonSlot()
+void FeuilleDonnees::exporterCsv()
 {
     EtatCoupe &e = etat();
     const QString depart = e.dossierCsv.isEmpty() ? e.dossierCoupe : e.dossierCsv;
-    const QString fichier = BoiteQuestion::choisirFichierAEnregistrer(
-        this, QStringLiteral(" Exporter la liste"), depart);
+    const QString fichier =
+        BoiteQuestion::choisirFichierAEnregistrer(fenetre, QStringLiteral(" Exporter la liste"), depart);
     if (fichier.isEmpty())
         return;
     e.dossierCsv = QFileInfo(fichier).path();
-    enregistrerCsvParticipants(fichier);
+    enregistrerCsv(fichier);
 }
+
+// ---------------------------------------------------------------- the window's side
+
+void Feuille::initialiserCoupe()
+{
+    donnees = ajouterPartie<FeuilleDonnees>(*ui, this);
+    connect(donnees, &FeuilleDonnees::creneauAArreter, this, &Feuille::arreterCreneauEnCours);
+    // Another cup, or the same under a new name: which events are finished and its heading
+    // are worked out again before the tree shows them.
+    connect(donnees, &FeuilleDonnees::arbreAActualiser, this, [this] {
+        actualiserEtatEpreuves();
+        mainTabEpreuvesMainTreeViewAfficherSlot();
+    });
+    connect(donnees, &FeuilleDonnees::jugesStatiqueAReinitialiser, this, [this] {
+        for (QToolButton *juge : jugesStatique()) {
+            juge->setStyleSheet(styleJugesStatiqueInitial());
+            juge->setChecked(false);
+        }
+    });
+    connect(donnees, &FeuilleDonnees::travailEnCoursAOuvrir, this, &Feuille::allerAuTravailEnCours);
+    connect(donnees, &FeuilleDonnees::participantsAActualiser, this, &Feuille::participantsAfficherTableViewSlot);
+}
+
+TriParticipants Feuille::triParticipantsChoisi() const { return donnees->triParticipantsChoisi(); }
+void Feuille::afficherInformation(const QString &texte) { donnees->afficherInformation(texte); }
+bool Feuille::enregistrerXmlCoupeDesOrvik(QString nom, bool sauvegarde)
+{
+    return donnees->enregistrerCoupe(nom, sauvegarde);
+}
+bool Feuille::chargerXmlCoupeDesOrvik(QString &chemin) { return donnees->chargerCoupe(chemin); }
+void Feuille::enregistrerCoupeEtSauvegarde() { donnees->enregistrerCoupeEtSauvegarde(); }
+void Feuille::montrerSaveOk(QToolButton *bouton, void (Feuille::*retour)())
+{
+    montrerEnregistre(bouton, this, [this, retour] { (this->*retour)(); });
+}
+bool Feuille::nommerCoupeSiBesoin() { return donnees->nommerCoupeSiBesoin(); }
+void Feuille::fichiersAfficherTableViewSlot() { donnees->afficherFichiers(); }
+void Feuille::mainTabFichiersTableViewClickedSlot(const QModelIndex &) { donnees->fichierClique(); }
+void Feuille::mainTabFichiersTableViewDoubleClickedSlot(const QModelIndex &index) { donnees->ouvrirFichier(index); }
+void Feuille::mainTabFichiersDeleteToolButtonSlot() { donnees->supprimerFichiers(); }
+void Feuille::mainTabFichiersDirectoryToolButtonSlot() { donnees->ouvrirDossierCoupe(); }
+void Feuille::mainTabFichiersNouveauToolButtonSlot() { donnees->nouvelleCoupe(); }
+void Feuille::mainTabFichiersSaveToolButtonSlot() { donnees->enregistrerSous(); }
+void Feuille::mainTabFichiersSaveToolButtonOkSlot() { donnees->finSaveOkFichiers(); }
+void Feuille::chargerCsvParticipants(QString fichier) { donnees->chargerCsv(fichier); }
+void Feuille::enregistrerCsvParticipants(QString fichier) { donnees->enregistrerCsv(fichier); }
+void Feuille::mainTabParticipantsExcelOpenToolButtonSlot() { donnees->importerCsv(); }
+void Feuille::mainTabParticipantsExcelSaveToolButtonSlot() { donnees->exporterCsv(); }

@@ -1,8 +1,12 @@
 // Main window: the four public display windows, shown, hidden, placed and refreshed.
-#include "app/feuille.h"
-#include "app/apres_affichage.h"
 #include "displays/feuille_fenetres.h"
+#include "app/apres_affichage.h"
+#include "app/feuille.h"
 #include "displays/fond_ecran.h"
+#include "displays/win1.h"
+#include "displays/win2.h"
+#include "displays/win3.h"
+#include "displays/win4.h"
 #include "ui_feuillemain.h"
 
 #include "competition/arbre_epreuves.h"
@@ -12,214 +16,229 @@
 #include <QMenu>
 
 namespace {
-enum Ecran { Series, EcranPreparation, Epreuves, Coupe };
-
 const QString styleMenuFenetre = QStringLiteral(
     "QMenu::item{ padding: 2px 32px 8px; border: 1px solid transparent; }"
     "QMenu::item:selected{ background-color:#80FFC0;border: 1px solid black; }"
     "QMenu::separator{ height: 2px;background: red;margin-left: 0px; margin-right: 0px; }");
+
+std::array<QSlider *, 4> curseursTaillesFonte(const Ui::feuillemain &ui)
+{
+    return {ui.mainTabOptionWin1HorizontalSlider, ui.mainTabOptionWin2HorizontalSlider,
+            ui.mainTabOptionWin3HorizontalSlider, ui.mainTabOptionWin4HorizontalSlider};
+}
 }  // namespace
 
-void Feuille::initialiserFenetres()
+FeuilleFenetres::FeuilleFenetres(Ui::feuillemain &ui, QWidget *fenetre)
+    : ui(ui), fenetre(fenetre), win1(std::make_unique<Win1>()), win2(std::make_unique<Win2>()),
+      win3(std::make_unique<Win3>()), win4(std::make_unique<Win4>())
 {
-    fenetres = ajouterPartie<FeuilleFenetres>();
+    connecterBoutons();
     // Once the window is up, not before: the first picture of the program comes first.
-    new ApresPremierAffichage(this, [] { prechargerFondEcran(); });
+    new ApresPremierAffichage(fenetre, [] { prechargerFondEcran(); });
 }
 
-void Feuille::connecterFenetres()
+FeuilleFenetres::~FeuilleFenetres() = default;
+
+void FeuilleFenetres::connecterBoutons()
 {
-    connect(ui->mainTabEpreuvesEcranSeriesToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesEcranSeriesToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranPreparationToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesEcranPreparationToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranEpreuvesToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesEcranEpreuvesToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranCoupeToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesEcranCoupeToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranSeriesToolButton, &QToolButton::customContextMenuRequested, this,
-            &Feuille::mainTabEpreuvesEcranSeriesMenuToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranPreparationToolButton, &QToolButton::customContextMenuRequested, this,
-            &Feuille::mainTabEpreuvesEcranPreparationMenuToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranEpreuvesToolButton, &QToolButton::customContextMenuRequested, this,
-            &Feuille::mainTabEpreuvesEcranEpreuvesMenuToolButtonSlot);
-    connect(ui->mainTabEpreuvesEcranCoupeToolButton, &QToolButton::customContextMenuRequested, this,
-            &Feuille::mainTabEpreuvesEcranCoupeMenuToolButtonSlot);
-    for (QSlider *curseur : {ui->mainTabOptionWin1HorizontalSlider, ui->mainTabOptionWin2HorizontalSlider,
-                             ui->mainTabOptionWin3HorizontalSlider, ui->mainTabOptionWin4HorizontalSlider})
-        connect(curseur, &QSlider::valueChanged, this, &Feuille::mainWinTailleFonteSliderSlot);
+    for (Ecran ecran : {Series, Preparation, Epreuves, Coupe}) {
+        connect(bouton(ecran), &QToolButton::clicked, this, [this, ecran] { basculer(ecran); });
+        connect(bouton(ecran), &QToolButton::customContextMenuRequested, this,
+                [this, ecran](const QPoint &point) { ouvrirMenu(ecran, point); });
+    }
+    for (QSlider *curseur : curseursTaillesFonte(ui))
+        connect(curseur, &QSlider::valueChanged, this, &FeuilleFenetres::appliquerTaillesFonte);
 }
 
-QToolButton *Feuille::boutonFenetre(int fenetre) const
+std::array<FenetreEcran *, 4> FeuilleFenetres::toutes() const
 {
-    QToolButton *const boutons[] = {ui->mainTabEpreuvesEcranSeriesToolButton,
-                                    ui->mainTabEpreuvesEcranPreparationToolButton,
-                                    ui->mainTabEpreuvesEcranEpreuvesToolButton, ui->mainTabEpreuvesEcranCoupeToolButton};
-    return boutons[fenetre];
+    return {win1.get(), win2.get(), win3.get(), win4.get()};
 }
 
-void Feuille::basculerFenetre(int fenetre)
+FenetreEcran *FeuilleFenetres::ecranNumero(Ecran ecran) const { return toutes()[size_t(ecran)]; }
+
+QToolButton *FeuilleFenetres::bouton(Ecran ecran) const
 {
-    QToolButton *bouton = boutonFenetre(fenetre);
-    FenetreEcran *w = fenetres->toutes()[size_t(fenetre)];
-    if (bouton->isChecked()) {
+    QToolButton *const boutons[] = {ui.mainTabEpreuvesEcranSeriesToolButton,
+                                    ui.mainTabEpreuvesEcranPreparationToolButton,
+                                    ui.mainTabEpreuvesEcranEpreuvesToolButton, ui.mainTabEpreuvesEcranCoupeToolButton};
+    return boutons[ecran];
+}
+
+void FeuilleFenetres::basculer(Ecran ecran)
+{
+    QToolButton *b = bouton(ecran);
+    FenetreEcran *w = ecranNumero(ecran);
+    if (b->isChecked()) {
         const FenetreInfo &f = w->info();
         const QRect place = placementFenetre(f, w->size(), bureauActuel());
         w->setGeometry(place);
         // A stored placement is the frame's position, as x() and y() give it.
         if (place == QRect(f.X, f.Y, f.L, f.H))
             w->move(f.X, f.Y);
-        if (fenetre == Coupe)
-            calculClassementGeneral();
+        if (ecran == Coupe)
+            emit classementGeneralAActualiser();
         w->show();
         // The cup screen shown again at the same size gets no resize: the classification
         // just computed is drawn here.
-        if (fenetre == EcranPreparation || fenetre == Coupe)
+        if (ecran == Preparation || ecran == Coupe)
             w->miseAJour();
     } else {
         w->hide();
     }
     if (!w->isVisible()) {
-        bouton->setChecked(false);
+        b->setChecked(false);
         w->retenirPlacement();
-        enregistrerParametres();
+        emit placementsAEnregistrer();
     }
 }
 
-void Feuille::menuFenetre(int fenetre, const QPoint &point, void (Feuille::*centrer)(),
-                          void (Feuille::*agrandir)())
+void FeuilleFenetres::ouvrirMenu(Ecran ecran, const QPoint &point)
 {
-    QMenu menu(this);
+    QMenu menu(fenetre);
     menu.setStyleSheet(styleMenuFenetre);
-    connect(menu.addAction(QStringLiteral("Recentrer sur l'écran principal ")), &QAction::triggered, this, centrer);
+    connect(menu.addAction(QStringLiteral("Recentrer sur l'écran principal ")), &QAction::triggered, this,
+            [this, ecran] { centrer(ecran); });
     connect(menu.addAction(QStringLiteral("Dimensionner à la taille de l'écran ")), &QAction::triggered, this,
-            agrandir);
-    menu.exec(boutonFenetre(fenetre)->mapToGlobal(point));
+            [this, ecran] { agrandir(ecran); });
+    menu.exec(bouton(ecran)->mapToGlobal(point));
 }
 
-void Feuille::centrerFenetre(int fenetre)
+void FeuilleFenetres::centrer(Ecran ecran)
 {
-    QToolButton *bouton = boutonFenetre(fenetre);
-    FenetreEcran *w = fenetres->toutes()[size_t(fenetre)];
+    QToolButton *b = bouton(ecran);
+    FenetreEcran *w = ecranNumero(ecran);
     FenetreInfo &f = w->info();
     w->setGeometry(f.X, f.Y, 800, 600);
     w->hide();
-    bouton->setChecked(false);
-    f.X = x() + (width() - 800) / 2;
-    f.Y = y() + (height() - 600) / 2;
+    b->setChecked(false);
+    f.X = fenetre->x() + (fenetre->width() - 800) / 2;
+    f.Y = fenetre->y() + (fenetre->height() - 600) / 2;
     f.L = 800;
     f.H = 600;
     w->setGeometry(f.X, f.Y, 800, 600);
     w->move(f.X, f.Y);
     w->show();
-    bouton->setChecked(true);
+    b->setChecked(true);
 }
 
-void Feuille::agrandirFenetre(int fenetre)
+void FeuilleFenetres::agrandir(Ecran ecran)
 {
-    QToolButton *bouton = boutonFenetre(fenetre);
-    FenetreEcran *w = fenetres->toutes()[size_t(fenetre)];
+    QToolButton *b = bouton(ecran);
+    FenetreEcran *w = ecranNumero(ecran);
     FenetreInfo &f = w->info();
     w->showNormal();
-    const QRect A = bureauActuel().disponibleEn(w->pos());
+    const QRect disponible = bureauActuel().disponibleEn(w->pos());
     const QSize cadre = w->frameGeometry().size() - w->size();
-    f.X = A.x();
-    f.Y = A.y();
-    f.L = A.width() - cadre.width();
-    f.H = A.height() - cadre.height();
+    f.X = disponible.x();
+    f.Y = disponible.y();
+    f.L = disponible.width() - cadre.width();
+    f.H = disponible.height() - cadre.height();
     w->setGeometry(f.X, f.Y, f.L, f.H);
     w->move(f.X, f.Y);
     w->show();
-    bouton->setChecked(true);
+    b->setChecked(true);
 }
 
-void Feuille::mainTabEpreuvesEcranSeriesToolButtonSlot() { basculerFenetre(Series); }
-void Feuille::mainTabEpreuvesEcranPreparationToolButtonSlot() { basculerFenetre(EcranPreparation); }
-void Feuille::mainTabEpreuvesEcranEpreuvesToolButtonSlot() { basculerFenetre(Epreuves); }
-void Feuille::mainTabEpreuvesEcranCoupeToolButtonSlot() { basculerFenetre(Coupe); }
-
-void Feuille::mainTabEpreuvesEcranSeriesMenuToolButtonSlot(const QPoint &point)
+void FeuilleFenetres::appliquerTaillesFonte()
 {
-    menuFenetre(Series, point, &Feuille::mainTabEpreuvesEcranSeriesMenuCentrerSlot,
-                &Feuille::mainTabEpreuvesEcranSeriesMenuAgrandirSlot);
-}
-void Feuille::mainTabEpreuvesEcranPreparationMenuToolButtonSlot(const QPoint &point)
-{
-    menuFenetre(EcranPreparation, point, &Feuille::mainTabEpreuvesEcranPreparationMenuCentrerSlot,
-                &Feuille::mainTabEpreuvesEcranPreparationMenuAgrandirSlot);
-}
-void Feuille::mainTabEpreuvesEcranEpreuvesMenuToolButtonSlot(const QPoint &point)
-{
-    menuFenetre(Epreuves, point, &Feuille::mainTabEpreuvesEcranEpreuvesMenuCentrerSlot,
-                &Feuille::mainTabEpreuvesEcranEpreuvesMenuAgrandirSlot);
-}
-void Feuille::mainTabEpreuvesEcranCoupeMenuToolButtonSlot(const QPoint &point)
-{
-    menuFenetre(Coupe, point, &Feuille::mainTabEpreuvesEcranCoupeMenuCentrerSlot,
-                &Feuille::mainTabEpreuvesEcranCoupeMenuAgrandirSlot);
-}
-
-void Feuille::mainTabEpreuvesEcranSeriesMenuCentrerSlot() { centrerFenetre(Series); }
-void Feuille::mainTabEpreuvesEcranPreparationMenuCentrerSlot() { centrerFenetre(EcranPreparation); }
-void Feuille::mainTabEpreuvesEcranEpreuvesMenuCentrerSlot() { centrerFenetre(Epreuves); }
-void Feuille::mainTabEpreuvesEcranCoupeMenuCentrerSlot() { centrerFenetre(Coupe); }
-
-void Feuille::mainTabEpreuvesEcranSeriesMenuAgrandirSlot() { agrandirFenetre(Series); }
-void Feuille::mainTabEpreuvesEcranPreparationMenuAgrandirSlot() { agrandirFenetre(EcranPreparation); }
-void Feuille::mainTabEpreuvesEcranEpreuvesMenuAgrandirSlot() { agrandirFenetre(Epreuves); }
-void Feuille::mainTabEpreuvesEcranCoupeMenuAgrandirSlot() { agrandirFenetre(Coupe); }
-
-void Feuille::mainWinTailleFonteSliderSlot(int)
-{
-    const QSlider *const curseurs[] = {ui->mainTabOptionWin1HorizontalSlider, ui->mainTabOptionWin2HorizontalSlider,
-                                       ui->mainTabOptionWin3HorizontalSlider, ui->mainTabOptionWin4HorizontalSlider};
-    for (size_t i = 0; i < 4; ++i)
+    const auto curseurs = curseursTaillesFonte(ui);
+    for (size_t i = 0; i < curseurs.size(); ++i)
         etat().fenetresInfo[i].TailleFonte = curseurs[i]->value();
-    for (FenetreEcran *w : fenetres->toutes())
+    for (FenetreEcran *w : toutes())
         if (w->isVisible())
             w->miseAJour();
 }
 
-void Feuille::afficherChronoFenetres()
+void FeuilleFenetres::afficherChrono()
 {
-    if (!fenetres)
-        return;  // a chronometer shown before the windows exist
-    if (fenetres->win1->isVisible())
-        fenetres->win1->afficherChrono();
-    if (fenetres->win2->isVisible())
-        fenetres->win2->afficherChrono();
-    if (fenetres->win3->isVisible())
-        fenetres->win3->afficherChrono();
+    if (win1->isVisible())
+        win1->afficherChrono();
+    if (win2->isVisible())
+        win2->afficherChrono();
+    if (win3->isVisible())
+        win3->afficherChrono();
 }
 
-void Feuille::rafraichirPreparation()
-{
-    if (fenetres)
-        fenetres->win2->miseAJour();
-}
+void FeuilleFenetres::rafraichirPreparation() { win2->miseAJour(); }
 
-void Feuille::rafraichirFenetresArbre(ArbreEpreuves::Page page)
+void FeuilleFenetres::rafraichirArbre(ArbreEpreuves::Page page)
 {
     switch (page) {
     case ArbreEpreuves::Page::ClassementGeneral:
-        fenetres->win4->miseAJour();
+        win4->miseAJour();
         break;
     case ArbreEpreuves::Page::ClassementEpreuve:
     case ArbreEpreuves::Page::Preparation:
-        fenetres->win3->miseAJour();
+        win3->miseAJour();
         break;
     case ArbreEpreuves::Page::NotesEpreuve1:
     case ArbreEpreuves::Page::NotesEpreuves2a5:
-        fenetres->win1->miseAJour();
-        fenetres->win2->miseAJour();
+        win1->miseAJour();
+        win2->miseAJour();
         break;
     case ArbreEpreuves::Page::Aucune:
         break;
     }
 }
 
-void Feuille::fermerFenetres()
+void FeuilleFenetres::fermer()
 {
-    for (FenetreEcran *w : fenetres->toutes())
+    for (FenetreEcran *w : toutes())
         w->close();
 }
+
+// ---------------------------------------------------------------- the window's side
+
+void Feuille::initialiserFenetres()
+{
+    fenetres = ajouterPartie<FeuilleFenetres>(*ui, this);
+    connect(fenetres, &FeuilleFenetres::classementGeneralAActualiser, this, &Feuille::calculClassementGeneral);
+    connect(fenetres, &FeuilleFenetres::placementsAEnregistrer, this, &Feuille::enregistrerParametres);
+}
+
+void Feuille::afficherChronoFenetres()
+{
+    if (fenetres)  // a chronometer shown before the windows exist
+        fenetres->afficherChrono();
+}
+
+void Feuille::rafraichirPreparation()
+{
+    if (fenetres)
+        fenetres->rafraichirPreparation();
+}
+
+void Feuille::rafraichirFenetresArbre(ArbreEpreuves::Page page) { fenetres->rafraichirArbre(page); }
+void Feuille::fermerFenetres() { fenetres->fermer(); }
+
+using Ecran = FeuilleFenetres::Ecran;
+void Feuille::mainTabEpreuvesEcranSeriesToolButtonSlot() { fenetres->basculer(Ecran::Series); }
+void Feuille::mainTabEpreuvesEcranPreparationToolButtonSlot() { fenetres->basculer(Ecran::Preparation); }
+void Feuille::mainTabEpreuvesEcranEpreuvesToolButtonSlot() { fenetres->basculer(Ecran::Epreuves); }
+void Feuille::mainTabEpreuvesEcranCoupeToolButtonSlot() { fenetres->basculer(Ecran::Coupe); }
+void Feuille::mainTabEpreuvesEcranSeriesMenuToolButtonSlot(const QPoint &point)
+{
+    fenetres->ouvrirMenu(Ecran::Series, point);
+}
+void Feuille::mainTabEpreuvesEcranPreparationMenuToolButtonSlot(const QPoint &point)
+{
+    fenetres->ouvrirMenu(Ecran::Preparation, point);
+}
+void Feuille::mainTabEpreuvesEcranEpreuvesMenuToolButtonSlot(const QPoint &point)
+{
+    fenetres->ouvrirMenu(Ecran::Epreuves, point);
+}
+void Feuille::mainTabEpreuvesEcranCoupeMenuToolButtonSlot(const QPoint &point)
+{
+    fenetres->ouvrirMenu(Ecran::Coupe, point);
+}
+void Feuille::mainTabEpreuvesEcranSeriesMenuCentrerSlot() { fenetres->centrer(Ecran::Series); }
+void Feuille::mainTabEpreuvesEcranPreparationMenuCentrerSlot() { fenetres->centrer(Ecran::Preparation); }
+void Feuille::mainTabEpreuvesEcranEpreuvesMenuCentrerSlot() { fenetres->centrer(Ecran::Epreuves); }
+void Feuille::mainTabEpreuvesEcranCoupeMenuCentrerSlot() { fenetres->centrer(Ecran::Coupe); }
+void Feuille::mainTabEpreuvesEcranSeriesMenuAgrandirSlot() { fenetres->agrandir(Ecran::Series); }
+void Feuille::mainTabEpreuvesEcranPreparationMenuAgrandirSlot() { fenetres->agrandir(Ecran::Preparation); }
+void Feuille::mainTabEpreuvesEcranEpreuvesMenuAgrandirSlot() { fenetres->agrandir(Ecran::Epreuves); }
+void Feuille::mainTabEpreuvesEcranCoupeMenuAgrandirSlot() { fenetres->agrandir(Ecran::Coupe); }
+void Feuille::mainWinTailleFonteSliderSlot(int) { fenetres->appliquerTaillesFonte(); }

@@ -22,25 +22,28 @@ void Win1Graphique::affichageSeries()
 
     QFont titre(QStringLiteral("Arial Black"));
     titre.setPixelSize(16);
-    const int P = titre.pixelSize();
+    // The title's size is the unit of the vertical spacing: a title, then a line each two units.
+    const int hauteurTitre = titre.pixelSize();
     QFont entree(QStringLiteral("Arial"));
     entree.setPixelSize(16 + e.fenetresInfo[0].TailleFonte);
     const QPen cadre(Qt::white, 1);
 
     const QVector<Serie> series = e.epreuves.value(e.epreuveCourante).series;
     const QFontMetrics mesure(entree);
-    const int W8 = mesure.horizontalAdvance(QStringLiteral("8888..."));
+    // The competitor's number sits in a fixed width, its name after it.
+    const int largeurNumero = mesure.horizontalAdvance(QStringLiteral("8888..."));
     int nomLePlusLarge = -1;
     for (const Serie &serie : series)
         for (const Evaluation &ev : serie.evaluations)
             nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(ev.Nom + QLatin1Char(' ') + ev.Prenom));
-    const int C = nomLePlusLarge < 0 ? 0 : W8 + nomLePlusLarge + 16;
+    // One series' column: number and widest name.
+    const int largeurColonne = nomLePlusLarge < 0 ? 0 : largeurNumero + nomLePlusLarge + 16;
 
     // Columns left to right, in bands; `dessiner` false only measures where the layout ends.
     const auto disposer = [&](qreal largeur, bool dessiner) {
         int x = 20;
         int bandeHaut = 0;
-        int titreY = P;
+        int titreY = hauteurTitre;
         int plusBas = 0;
         int plusADroite = 0;
         for (int i = 1; i <= series.size(); ++i) {
@@ -48,33 +51,34 @@ void Win1Graphique::affichageSeries()
             if (dessiner)
                 ajouterTexte(*this, QStringLiteral("Série n° ") + QString::number(i), titre, QColor(0, 255, 255), x,
                              titreY);
-            int ligneY = titreY + 2 * P;
+            int ligneY = titreY + 2 * hauteurTitre;
             for (const Evaluation &ev : serie.evaluations) {
                 if (dessiner) {
                     ajouterTexte(*this, QString::number(ev.Orvik), entree, QColor(255, 240, 128), x, ligneY);
                     const QColor couleur = !serie.SerieTerminee ? QColor(255, 255, 255)
                                            : ev.EtatDeVol      ? QColor(128, 255, 128)
                                                                : QColor(255, 128, 128);
-                    ajouterTexte(*this, ev.Nom + QLatin1Char(' ') + ev.Prenom, entree, couleur, x + W8, ligneY);
+                    ajouterTexte(*this, ev.Nom + QLatin1Char(' ') + ev.Prenom, entree, couleur, x + largeurNumero,
+                                 ligneY);
                 }
-                ligneY += 2 * P;
+                ligneY += 2 * hauteurTitre;
             }
             plusBas = qMax(plusBas, ligneY);
-            plusADroite = qMax(plusADroite, x + C);
+            plusADroite = qMax(plusADroite, x + largeurColonne);
             if (dessiner && e.serieCourante == i - 1) {
-                const int gauche = x - 8, haut = titreY - 4, droite = x + C, bas = plusBas - 4;
+                const int gauche = x - 8, haut = titreY - 4, droite = x + largeurColonne, bas = plusBas - 4;
                 addLine(gauche, haut, droite, haut, cadre);
                 addLine(droite, haut, droite, bas, cadre);
                 addLine(droite, bas, gauche, bas, cadre);
                 addLine(gauche, bas, gauche, haut, cadre);
             }
             if (i < series.size()) {
-                x += C + 20;
-                if (x + C + 10 > largeur) {
+                x += largeurColonne + 20;
+                if (x + largeurColonne + 10 > largeur) {
                     x = 20;
-                    bandeHaut = plusBas + P;
+                    bandeHaut = plusBas + hauteurTitre;
                 }
-                titreY = bandeHaut + P;
+                titreY = bandeHaut + hauteurTitre;
             }
         }
         return QSize(plusADroite, plusBas);

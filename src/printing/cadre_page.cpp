@@ -7,16 +7,16 @@
 MesuresPage mesurerPage(int resolution, const QSize &page, const QSize &logo)
 {
     MesuresPage m;
-    m.mm = resolution / 25.4;
+    m.pixelsParMm = resolution / 25.4;
     m.W = page.width();
     m.H = page.height();
-    m.M = m.T(6);
-    m.F = m.T(3);
+    m.M = m.mm(6);
+    m.F = m.mm(3);
     m.L = 2 * m.F;
-    m.B = m.T(30);
+    m.B = m.mm(30);
     m.Y0 = m.M + m.B;
-    m.G = logo.height() > 0 ? int(logo.width() * (30 * m.mm) / logo.height()) : 0;
-    m.trait = m.T(0.25);
+    m.G = logo.height() > 0 ? int(logo.width() * (30 * m.pixelsParMm) / logo.height()) : 0;
+    m.trait = m.mm(0.25);
     return m;
 }
 
@@ -30,7 +30,7 @@ QFont policeArial(int taillePixels)
 
 int tailleTitre(const QString &titre, int limite, const MesuresPage &m, const QPaintDevice *appareil)
 {
-    int taille = qMax(1, m.T(16));
+    int taille = qMax(1, m.mm(16));
     while (taille > 1) {
         const QFontMetrics mesure(policeArial(taille), const_cast<QPaintDevice *>(appareil));
         if (mesure.horizontalAdvance(titre) <= limite)
@@ -50,7 +50,7 @@ namespace {
 void texteADroite(QPainter &p, const MesuresPage &m, double ligneDeBase, const QString &texte)
 {
     const int largeur = p.fontMetrics().horizontalAdvance(texte);
-    p.drawText(int(m.W - m.M - largeur - 2 * m.mm), int(ligneDeBase), texte);
+    p.drawText(int(m.W - m.M - largeur - 2 * m.pixelsParMm), int(ligneDeBase), texte);
 }
 }  // namespace
 
@@ -61,7 +61,8 @@ void dessinerEntete(QPainter &p, const MesuresPage &m, const QImage &logo, const
     p.setBrush(Qt::white);
     p.drawRect(m.M, m.M, m.W - 2 * m.M, m.B);
     if (!logo.isNull())
-        p.drawImage(QRectF(m.M + m.mm, m.M + m.mm, m.G - 2 * m.mm, m.B - 2 * m.mm), logo);
+        p.drawImage(QRectF(m.M + m.pixelsParMm, m.M + m.pixelsParMm, m.G - 2 * m.pixelsParMm, m.B - 2 * m.pixelsParMm),
+                    logo);
     p.drawLine(m.M, m.M + m.B, m.W - m.M, m.M + m.B);
     p.drawLine(m.M + m.G, m.M, m.M + m.G, m.M + m.B);
 
@@ -70,14 +71,14 @@ void dessinerEntete(QPainter &p, const MesuresPage &m, const QImage &logo, const
     p.drawText(QRect(m.M + m.G, m.M, (m.W - 2 * m.M) - m.G, m.B), Qt::AlignCenter, entete.titre);
 
     const QFont base = policeArial(m.F);
-    p.setFont(entete.lieuAgrandi ? policeArial(m.T(4)) : base);
-    p.drawText(int(m.M + m.G + 2 * m.mm), int(m.M + 4 * m.mm), entete.lieu);
+    p.setFont(entete.lieuAgrandi ? policeArial(m.mm(4)) : base);
+    p.drawText(int(m.M + m.G + 2 * m.pixelsParMm), int(m.M + 4 * m.pixelsParMm), entete.lieu);
     p.setFont(base);
-    texteADroite(p, m, m.M + 4 * m.mm, entete.date);
-    texteADroite(p, m, m.M + m.B - 2 * m.mm, QStringLiteral("Page  %1").arg(numero));
+    texteADroite(p, m, m.M + 4 * m.pixelsParMm, entete.date);
+    texteADroite(p, m, m.M + m.B - 2 * m.pixelsParMm, QStringLiteral("Page  %1").arg(numero));
     if (!entete.sousTitre.isEmpty()) {
-        p.setFont(policeArial(m.T(4)));
-        p.drawText(int(m.M + m.G + 2 * m.mm), int(m.M + m.B - 2 * m.mm), entete.sousTitre);
+        p.setFont(policeArial(m.mm(4)));
+        p.drawText(int(m.M + m.G + 2 * m.pixelsParMm), int(m.M + m.B - 2 * m.pixelsParMm), entete.sousTitre);
         p.setFont(base);
     }
 }

@@ -11,7 +11,7 @@
 class QPainter;
 
 struct MesuresPage {
-    double mm = 0;  // device pixels per millimetre, not rounded
+    double pixelsParMm = 0;  // device pixels per millimetre, not rounded
     int W = 0, H = 0;  // printable area
     int M = 0;      // margin
     int F = 0;      // base font's pixel size
@@ -20,8 +20,8 @@ struct MesuresPage {
     int Y0 = 0;     // top of the column-title band
     int G = 0;      // logo cell width
     int trait = 0;  // pen width
-    // k millimetres in device pixels, truncated toward zero.
-    int T(double k) const { return int(k * mm); }
+    // A length in millimetres in device pixels, truncated toward zero.
+    int mm(double millimetres) const { return int(millimetres * pixelsParMm); }
 };
 
 // `resolution` in dots per inch; `page` the printable area in device pixels; `logo` the
@@ -30,7 +30,7 @@ MesuresPage mesurerPage(int resolution, const QSize &page, const QSize &logo);
 
 QFont policeArial(int taillePixels);
 
-// Largest title size, from T(16) down one pixel at a time, whose advance fits `limite`; never
+// Largest title size, from 16 mm down one pixel at a time, whose advance fits `limite`; never
 // below 1 pixel, where a title too long for any size stops the shrinking.
 int tailleTitre(const QString &titre, int limite, const MesuresPage &m, const QPaintDevice *appareil);
 

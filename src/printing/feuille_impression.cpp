@@ -1,12 +1,13 @@
 // Main window: the print-outs (series lists and classifications), their previews and the
 // print-outs sent with no dialog.
+#include "printing/feuille_impression.h"
 #include "app/feuille.h"
 #include "ui_feuillemain.h"
 
 #include "competition/preparation.h"
 #include "data/etat.h"
 #include "data/horloge.h"
-#include "printing/feuille_impression.h"
+#include "data/icones.h"
 #include "printing/impression_classements.h"
 #include "printing/impression_series.h"
 
@@ -15,181 +16,200 @@
 #include <QTimer>
 
 namespace {
-enum GenreClassement { ClassementEpreuve, ClassementSerie, ClassementDuGeneral };
-
 QString texteImpressionEnAttente()
 {
     return QStringLiteral("> Impression en attente : le service d'impression ne répond pas");
 }
 
 QString dateDuJour() { return Horloge::courante().dateHeure().date().toString(QStringLiteral("dd/MM/yyyy")); }
+
+QImage logoImprime() { return image(QStringLiteral("vol_libre")).toImage(); }
 }  // namespace
 
-void Feuille::initialiserImpression() { impression = ajouterPartie<FeuilleImpression>(); }
-
-void Feuille::connecterImpression()
+FeuilleImpression::FeuilleImpression(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre)
 {
-    connect(ui->mainTabSeriesImprimerSeriesToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabSeriesImprimerSeriesToolButtonSlot);
-    connect(ui->mainTabEpreuvesImprimerApercuSeriesToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesImprimerSeriesApercuToolButtonSlot);
-    connect(ui->mainTabEpreuvesImprimerSeriesToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesImprimerDirectSeriesToolButtonSlot);
-    connect(ui->mainTabEpreuvesImprimerToolButton, &QToolButton::clicked, this,
-            &Feuille::mainTabEpreuvesImprimerToolButtonSlot);
+    connect(ui.mainTabSeriesImprimerSeriesToolButton, &QToolButton::clicked, this,
+            &FeuilleImpression::imprimerSeriesAvecApercu);
+    connect(ui.mainTabEpreuvesImprimerApercuSeriesToolButton, &QToolButton::clicked, this,
+            &FeuilleImpression::apercuSeriesEpreuve);
+    connect(ui.mainTabEpreuvesImprimerSeriesToolButton, &QToolButton::clicked, this,
+            &FeuilleImpression::imprimerSeriesEpreuveDirectement);
+    connect(ui.mainTabEpreuvesImprimerToolButton, &QToolButton::clicked, this,
+            &FeuilleImpression::imprimerClassementAffiche);
 }
 
-DocumentListeSeries Feuille::documentSeries(bool preparation) const
+DocumentListeSeries FeuilleImpression::documentSeries(bool preparation) const
 {
     const EtatCoupe &e = etat();
     return documentListeSeries(preparation ? e.participantsPreparation : e.participants,
                                preparation ? titreEpreuveImprimee(e.epreuveCourante) : QStringLiteral("Orvik's Cup"),
-                               ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text(), dateDuJour());
+                               ui.mainTabOptionsEpreuvesLieuCourseLineEdit->text(), dateDuJour());
 }
 
-DocumentClassement Feuille::documentClassementCourant(int genre) const
+DocumentClassement FeuilleImpression::documentClassement(Genre genre) const
 {
     const EtatCoupe &e = etat();
-    const QString lieu = ui->mainTabOptionsEpreuvesLieuCourseLineEdit->text();
+    const QString lieu = ui.mainTabOptionsEpreuvesLieuCourseLineEdit->text();
     switch (genre) {
     case ClassementEpreuve:
         return documentClassementEpreuve(e.epreuves, e.epreuveCourante, e.titreCoupe, lieu, dateDuJour());
     case ClassementSerie:
         return documentClassementSerie(e.epreuves, e.epreuveCourante, e.serieCourante, lieu, dateDuJour());
-    default:
-        return documentClassementGeneral(e.classementGeneral, e.titreCoupe, lieu, dateDuJour());
+    case ClassementDuGeneral:
+        break;
     }
+    return documentClassementGeneral(e.classementGeneral, e.titreCoupe, lieu, dateDuJour());
 }
 
-void Feuille::apercuImpression(const QString &nomDocument, void (Feuille::*dessin)(QPrinter *))
+void FeuilleImpression::apercu(const QString &nomDocument, void (FeuilleImpression::*dessin)(QPrinter *))
 {
     QPrinter imprimante(QPrinter::HighResolution);
     imprimante.setPageSize(QPageSize(QPageSize::A4));
-    imprimante.setPageOrientation(impression->orientationImpression);
+    imprimante.setPageOrientation(orientation);
     imprimante.setDocName(nomDocument);
-    QPrintPreviewDialog apercu(&imprimante, this);
-    apercu.setWindowFlags(Qt::Window);
-    connect(&apercu, &QPrintPreviewDialog::paintRequested, this, dessin);
-    apercu.setWindowState(apercu.windowState() | Qt::WindowMaximized);
-    apercu.exec();
-    impression->orientationImpression = imprimante.pageLayout().orientation();
+    QPrintPreviewDialog fenetreApercu(&imprimante, fenetre);
+    fenetreApercu.setWindowFlags(Qt::Window);
+    connect(&fenetreApercu, &QPrintPreviewDialog::paintRequested, this, dessin);
+    fenetreApercu.setWindowState(fenetreApercu.windowState() | Qt::WindowMaximized);
+    fenetreApercu.exec();
+    orientation = imprimante.pageLayout().orientation();
 }
 
-void Feuille::imprimerDirectement(const QString &nomDocument,
-                                  const std::function<bool(QPagedPaintDevice &)> &dessin,
-                                  const std::function<void(QPrinter &)> &ensuite)
+void FeuilleImpression::imprimerDirectement(const QString &nomDocument,
+                                            const std::function<bool(QPagedPaintDevice &)> &dessin,
+                                            const std::function<void(QPrinter &)> &ensuite)
 {
-    const int numero = impression->directe.lancer(
-        nomDocument, impression->orientationImpression, dessin,
+    const int numero = directe.lancer(
+        nomDocument, orientation, dessin,
         [this, ensuite](ImpressionDirecte::Resultat resultat, QPrinter &imprimante) {
-            impression->orientationImpression = imprimante.pageLayout().orientation();
+            orientation = imprimante.pageLayout().orientation();
             if (resultat == ImpressionDirecte::Resultat::AucuneImprimante)
-                afficherInformation(QStringLiteral("> Aucune imprimante : rien n'a été imprimé"));
+                emit information(QStringLiteral("> Aucune imprimante : rien n'a été imprimé"));
             else if (resultat == ImpressionDirecte::Resultat::Echec)
-                afficherInformation(QStringLiteral("> Erreur d'impression : rien n'a été imprimé"));
-            else if (ui->mainTabEpreuvesInfoLabel->text() == texteImpressionEnAttente())
-                afficherInformation(QStringLiteral("> Impression terminée"));
+                emit information(QStringLiteral("> Erreur d'impression : rien n'a été imprimé"));
+            else if (ui.mainTabEpreuvesInfoLabel->text() == texteImpressionEnAttente())
+                emit information(QStringLiteral("> Impression terminée"));
             if (ensuite)
                 ensuite(imprimante);
         });
     // A print service that takes the connection and never answers holds the job for minutes.
     QTimer::singleShot(5000, this, [this, numero]() {
-        if (impression->directe.enAttente(numero))
-            afficherInformation(texteImpressionEnAttente());
+        if (directe.enAttente(numero))
+            emit information(texteImpressionEnAttente());
     });
 }
 
-void Feuille::demanderImpressionClassementSerie()
+void FeuilleImpression::demanderClassementSerie()
 {
-    const DocumentClassement document = documentClassementCourant(ClassementSerie);
-    const QImage logo = imageVolLibre.toImage();
+    const DocumentClassement document = documentClassement(ClassementSerie);
     imprimerDirectement(
         QStringLiteral("Orvik's Cup - Impression du classement de la série"),
-        [document, logo](QPagedPaintDevice &appareil) { return imprimerClassement(appareil, document, logo); },
-        [this](QPrinter &imprimante) { emit impressionClassementSerieDemandee(&imprimante); });
+        [document, logo = logoImprime()](QPagedPaintDevice &appareil) {
+            return imprimerClassement(appareil, document, logo);
+        },
+        [this](QPrinter &imprimante) { emit classementSerieImprime(&imprimante); });
 }
 
-// Series tab: the competitors as placed, always through a preview.
-void Feuille::mainTabSeriesImprimerSeriesToolButtonSlot()
+void FeuilleImpression::imprimerSeriesAvecApercu()
 {
-    mainTabSeriesTriToolButtonSlot();
-    apercuImpression(QStringLiteral("Orvik's Cup - Impression des séries"), &Feuille::imprimerSeriesSlot);
+    emit seriesATrier();
+    apercu(QStringLiteral("Orvik's Cup - Impression des séries"), &FeuilleImpression::dessinerSeries);
 }
 
-void Feuille::imprimerSeriesSlot(QPrinter *printer) { imprimerSeries(printer); }
-
-void Feuille::imprimerSeries(QPrinter *printer)
+void FeuilleImpression::dessinerSeries(QPrinter *imprimante)
 {
-    imprimerListeSeries(*printer, documentSeries(false), imageVolLibre.toImage());
+    imprimerListeSeries(*imprimante, documentSeries(false), logoImprime());
 }
 
-bool Feuille::preparerListeEpreuve()
+bool FeuilleImpression::preparerListeEpreuve()
 {
     if (etat().epreuveCourante <= 0)
         return false;
     trierEtRenumeroterPourGeneration(etat().participantsPreparation);
-    listePrepareeRemplacee();
+    emit listePreparationRenumerotee();
     return true;
 }
 
-void Feuille::mainTabEpreuvesImprimerSeriesApercuToolButtonSlot()
+void FeuilleImpression::apercuSeriesEpreuve()
 {
     if (preparerListeEpreuve())
-        apercuImpression(QStringLiteral("Orvik's Cup - Impression des séries de l'épreuve"),
-                         &Feuille::imprimerSeriesEpreuveSlot);
+        apercu(QStringLiteral("Orvik's Cup - Impression des séries de l'épreuve"),
+               &FeuilleImpression::dessinerSeriesEpreuve);
 }
 
-void Feuille::mainTabEpreuvesImprimerDirectSeriesToolButtonSlot()
+void FeuilleImpression::imprimerSeriesEpreuveDirectement()
 {
     if (!preparerListeEpreuve())
         return;
     const DocumentListeSeries document = documentSeries(true);
-    const QImage logo = imageVolLibre.toImage();
     imprimerDirectement(QStringLiteral("Orvik's Cup - Séries épreuve %1").arg(etat().epreuveCourante + 1),
-                        [document, logo](QPagedPaintDevice &appareil) {
+                        [document, logo = logoImprime()](QPagedPaintDevice &appareil) {
                             return imprimerListeSeries(appareil, document, logo);
                         });
 }
 
-void Feuille::imprimerSeriesEpreuveSlot(QPrinter *printer)
+void FeuilleImpression::dessinerSeriesEpreuve(QPrinter *imprimante)
 {
-    imprimerListeSeries(*printer, documentSeries(true), imageVolLibre.toImage());
+    imprimerListeSeries(*imprimante, documentSeries(true), logoImprime());
 }
 
-void Feuille::mainTabEpreuvesImprimerToolButtonSlot()
+void FeuilleImpression::imprimerClassementAffiche()
 {
     const EtatCoupe &e = etat();
-    const QWidget *page = ui->mainTabEpreuvesStackedWidget->currentWidget();
-    if (page == ui->mainTabEpreuvesClassementPageWidget) {
+    const QWidget *page = ui.mainTabEpreuvesStackedWidget->currentWidget();
+    if (page == ui.mainTabEpreuvesClassementPageWidget) {
         if (e.epreuveCourante < 0)
-            apercuImpression(QStringLiteral("Orvik's Cup - Classement général"),
-                             &Feuille::imprimerClassementGeneralSlot);
+            apercu(QStringLiteral("Orvik's Cup - Classement général"), &FeuilleImpression::dessinerClassementGeneral);
         else if (e.serieCourante < 0)
-            apercuImpression(QStringLiteral("Orvik's Cup - Classement épreuve %1").arg(e.epreuveCourante + 1),
-                             &Feuille::imprimerClassementEpreuveSlot);
-    } else if (page == ui->mainTabEpreuvesPageWidget && e.epreuveCourante >= 0 && e.serieCourante >= 0) {
-        const DocumentClassement document = documentClassementCourant(ClassementSerie);
-        const QImage logo = imageVolLibre.toImage();
+            apercu(QStringLiteral("Orvik's Cup - Classement épreuve %1").arg(e.epreuveCourante + 1),
+                   &FeuilleImpression::dessinerClassementEpreuve);
+    } else if (page == ui.mainTabEpreuvesPageWidget && e.epreuveCourante >= 0 && e.serieCourante >= 0) {
+        const DocumentClassement document = documentClassement(ClassementSerie);
         imprimerDirectement(QStringLiteral("Orvik's Cup - Classement épreuve %1 série %2")
                                 .arg(e.epreuveCourante + 1)
                                 .arg(e.serieCourante + 1),
-                            [document, logo](QPagedPaintDevice &appareil) {
+                            [document, logo = logoImprime()](QPagedPaintDevice &appareil) {
                                 return imprimerClassement(appareil, document, logo);
                             });
     }
 }
 
-void Feuille::imprimerClassementEpreuveSlot(QPrinter *printer)
+void FeuilleImpression::dessinerClassementEpreuve(QPrinter *imprimante)
 {
-    imprimerClassement(*printer, documentClassementCourant(ClassementEpreuve), imageVolLibre.toImage());
+    imprimerClassement(*imprimante, documentClassement(ClassementEpreuve), logoImprime());
 }
 
-void Feuille::imprimerClassementGeneralSlot(QPrinter *printer)
+void FeuilleImpression::dessinerClassementGeneral(QPrinter *imprimante)
 {
-    imprimerClassement(*printer, documentClassementCourant(ClassementDuGeneral), imageVolLibre.toImage());
+    imprimerClassement(*imprimante, documentClassement(ClassementDuGeneral), logoImprime());
 }
 
-void Feuille::imprimerClassementSerieSlot(QPrinter *printer)
+void FeuilleImpression::dessinerClassementSerie(QPrinter *imprimante)
 {
-    imprimerClassement(*printer, documentClassementCourant(ClassementSerie), imageVolLibre.toImage());
+    imprimerClassement(*imprimante, documentClassement(ClassementSerie), logoImprime());
 }
+
+// ---------------------------------------------------------------- the window's side
+
+void Feuille::initialiserImpression()
+{
+    impression = ajouterPartie<FeuilleImpression>(*ui, this);
+    connect(impression, &FeuilleImpression::information, this, &Feuille::afficherInformation);
+    connect(impression, &FeuilleImpression::seriesATrier, this, &Feuille::mainTabSeriesTriToolButtonSlot);
+    connect(impression, &FeuilleImpression::listePreparationRenumerotee, this,
+            &Feuille::listePrepareeRemplacee);
+    connect(impression, &FeuilleImpression::classementSerieImprime, this,
+            &Feuille::impressionClassementSerieDemandee);
+}
+
+void Feuille::demanderImpressionClassementSerie() { impression->demanderClassementSerie(); }
+void Feuille::mainTabSeriesImprimerSeriesToolButtonSlot() { impression->imprimerSeriesAvecApercu(); }
+void Feuille::imprimerSeriesSlot(QPrinter *printer) { imprimerSeries(printer); }
+void Feuille::imprimerSeries(QPrinter *printer) { impression->dessinerSeries(printer); }
+void Feuille::mainTabEpreuvesImprimerSeriesApercuToolButtonSlot() { impression->apercuSeriesEpreuve(); }
+void Feuille::mainTabEpreuvesImprimerDirectSeriesToolButtonSlot() { impression->imprimerSeriesEpreuveDirectement(); }
+void Feuille::imprimerSeriesEpreuveSlot(QPrinter *printer) { impression->dessinerSeriesEpreuve(printer); }
+void Feuille::mainTabEpreuvesImprimerToolButtonSlot() { impression->imprimerClassementAffiche(); }
+void Feuille::imprimerClassementEpreuveSlot(QPrinter *printer) { impression->dessinerClassementEpreuve(printer); }
+void Feuille::imprimerClassementGeneralSlot(QPrinter *printer) { impression->dessinerClassementGeneral(printer); }
+void Feuille::imprimerClassementSerieSlot(QPrinter *printer) { impression->dessinerClassementSerie(printer); }

@@ -132,13 +132,13 @@ int largeurMax(const QFontMetrics &mesure, const QVector<LigneClassement> &ligne
 // A title of the small font on two lines around the ordinary title baseline, or on it.
 void petitTitre(QPainter &p, const MesuresPage &m, int x, int base, const QString &haut, const QString &bas)
 {
-    p.setFont(policeArial(m.T(2)));
+    p.setFont(policeArial(m.mm(2)));
     const int h = p.fontMetrics().height();
     if (bas.isEmpty()) {
-        texteCentre(p, x, m.T(10), base, haut);
+        texteCentre(p, x, m.mm(10), base, haut);
     } else {
-        texteCentre(p, x, m.T(10), base - h / 2, haut);
-        texteCentre(p, x, m.T(10), base + h / 2, bas);
+        texteCentre(p, x, m.mm(10), base - h / 2, haut);
+        texteCentre(p, x, m.mm(10), base + h / 2, bas);
     }
 }
 }  // namespace
@@ -153,10 +153,10 @@ void dessinerPageClassement(QPainter &p, const MesuresPage &m, const QImage &log
     const int M = m.M;
     const int e = d.epreuve;
     const bool vol = e >= 2 && e <= 5;
-    const int ligneClub = e == 5 ? M + m.T(78) + nw + pw : vol ? M + m.T(68) + nw + pw : M + m.T(48) + nw + pw;
-    const int texteClub = e == 5 ? M + m.T(50) + m.T(20) + m.T(10) + nw + pw
-                          : vol  ? M + m.T(50) + m.T(20) + nw + pw
-                                 : M + m.T(50) + nw + pw;
+    const int ligneClub = e == 5 ? M + m.mm(78) + nw + pw : vol ? M + m.mm(68) + nw + pw : M + m.mm(48) + nw + pw;
+    const int texteClub = e == 5 ? M + m.mm(50) + m.mm(20) + m.mm(10) + nw + pw
+                          : vol  ? M + m.mm(50) + m.mm(20) + nw + pw
+                                 : M + m.mm(50) + nw + pw;
     const PageLignes morceau = pages.at(page);
 
     dessinerEntete(p, m, logo, d.entete, page + 1);
@@ -169,46 +169,46 @@ void dessinerPageClassement(QPainter &p, const MesuresPage &m, const QImage &log
         p.drawRect(M, y, m.W - 2 * M, m.L);
         p.drawLine(M, y, M, y + m.L);
         const int b = ligneDeBase(m, y);
-        texteCentre(p, M, m.T(20), b, l.rang);
-        texteCentre(p, M + m.T(20), m.T(10), b, QString::number(l.points));
-        p.drawText(M + m.T(32), b, l.nom);
-        p.drawText(M + m.T(36) + nw, b, l.prenom);
-        texteCentre(p, M + m.T(38) + nw + pw, m.T(10), b, QString::number(l.orvik));
+        texteCentre(p, M, m.mm(20), b, l.rang);
+        texteCentre(p, M + m.mm(20), m.mm(10), b, QString::number(l.points));
+        p.drawText(M + m.mm(32), b, l.nom);
+        p.drawText(M + m.mm(36) + nw, b, l.prenom);
+        texteCentre(p, M + m.mm(38) + nw + pw, m.mm(10), b, QString::number(l.orvik));
         if (vol) {
-            texteCentre(p, M + m.T(48) + nw + pw, m.T(10), b, QString::number(l.touchAndGo));
-            texteCentre(p, M + m.T(58) + nw + pw, m.T(10), b, QString::number(l.marque));
+            texteCentre(p, M + m.mm(48) + nw + pw, m.mm(10), b, QString::number(l.touchAndGo));
+            texteCentre(p, M + m.mm(58) + nw + pw, m.mm(10), b, QString::number(l.marque));
         }
         if (e == 5)
-            texteCentre(p, M + m.T(68) + nw + pw, m.T(10), b, QString::number(l.limboLooping));
+            texteCentre(p, M + m.mm(68) + nw + pw, m.mm(10), b, QString::number(l.limboLooping));
         p.drawText(texteClub, b, l.club);
         y += m.L;
     }
 
-    QVector<int> lignes{M + m.T(20), M + m.T(30), M + m.T(34) + nw, M + m.T(38) + nw + pw, M + m.T(48) + nw + pw};
+    QVector<int> lignes{M + m.mm(20), M + m.mm(30), M + m.mm(34) + nw, M + m.mm(38) + nw + pw, M + m.mm(48) + nw + pw};
     if (vol)
-        lignes << M + m.T(58) + nw + pw << M + m.T(68) + nw + pw;
+        lignes << M + m.mm(58) + nw + pw << M + m.mm(68) + nw + pw;
     if (e == 5)
-        lignes << M + m.T(78) + nw + pw;
+        lignes << M + m.mm(78) + nw + pw;
     for (int x : lignes)
         p.drawLine(x, m.Y0, x, y);
 
     const int titres = ligneDeBase(m, m.Y0);
-    texteCentre(p, M, m.T(20), titres, QStringLiteral("Classement"));
-    texteCentre(p, M + m.T(20), m.T(10), titres, QStringLiteral("Points"));
-    texteCentre(p, M + m.T(32), nw, titres, QStringLiteral("Nom"));
-    texteCentre(p, M + m.T(36) + nw, pw, titres, QStringLiteral("Prénom"));
-    texteCentre(p, M + m.T(38) + nw + pw, m.T(10), titres, QStringLiteral("Orvik"));
+    texteCentre(p, M, m.mm(20), titres, QStringLiteral("Classement"));
+    texteCentre(p, M + m.mm(20), m.mm(10), titres, QStringLiteral("Points"));
+    texteCentre(p, M + m.mm(32), nw, titres, QStringLiteral("Nom"));
+    texteCentre(p, M + m.mm(36) + nw, pw, titres, QStringLiteral("Prénom"));
+    texteCentre(p, M + m.mm(38) + nw + pw, m.mm(10), titres, QStringLiteral("Orvik"));
     int baseClub = titres;
     if (vol) {
-        const int x = M + m.T(58) + nw + pw;
-        petitTitre(p, m, M + m.T(48) + nw + pw, titres, QStringLiteral("Touch"), QStringLiteral("and Go"));
+        const int x = M + m.mm(58) + nw + pw;
+        petitTitre(p, m, M + m.mm(48) + nw + pw, titres, QStringLiteral("Touch"), QStringLiteral("and Go"));
         switch (e) {
         case 2: petitTitre(p, m, x, titres, QStringLiteral("Baguettes"), {}); break;
         case 3: petitTitre(p, m, x, titres, QStringLiteral("Pylônes"), QStringLiteral("franchis")); break;
         case 4: petitTitre(p, m, x, titres, QStringLiteral("Banderoles"), QStringLiteral("coupées")); break;
         default:
             petitTitre(p, m, x, titres, QStringLiteral("Limbo"), QStringLiteral("en vol"));
-            petitTitre(p, m, M + m.T(68) + nw + pw, titres, QStringLiteral("Limbo"), QStringLiteral("en looping"));
+            petitTitre(p, m, M + m.mm(68) + nw + pw, titres, QStringLiteral("Limbo"), QStringLiteral("en looping"));
             break;
         }
         if (e >= 3)

@@ -61,7 +61,7 @@ QVector<PageLignes> paginerListeSeries(const QVector<int> &series, const Mesures
                 int k = 0;
                 while (i + k < n && series.at(i + k) == series.at(i))
                     ++k;
-                if (qint64(yb) + qint64(k + 1) * m.L - m.T(4) > bas)
+                if (qint64(yb) + qint64(k + 1) * m.L - m.mm(4) > bas)
                     break;
             }
             y = yb;
@@ -105,24 +105,24 @@ void dessinerPageListeSeries(QPainter &p, const MesuresPage &m, const QImage &lo
     for (int j = morceau.premiere; j < morceau.premiere + morceau.nombre; ++j) {
         const LigneListeSeries &l = d.lignes.at(j);
         p.setBrush((j - morceau.premiere) % 2 == 0 ? QColor(242, 242, 242) : QColor(Qt::white));
-        p.drawRect(M + m.T(15), y, (m.W - 2 * M) - m.T(15), m.L);
+        p.drawRect(M + m.mm(15), y, (m.W - 2 * M) - m.mm(15), m.L);
         p.drawLine(M, y, M, y + m.L);
         const int base0 = ligneDeBase(m, y);
-        texteCentre(p, M + m.T(15), m.T(10), base0, QString::number(l.position));
-        texteCentre(p, M + m.T(25), m.T(15), base0, QString::number(l.orvik));
-        p.drawText(M + m.T(42), base0, l.nom);
-        p.drawText(M + m.T(46) + nw, base0, l.prenom);
-        texteCentre(p, M + m.T(48) + nw + pw, m.T(20), base0, l.frequence);
-        p.drawText(M + m.T(70) + nw + pw, base0, l.club);
+        texteCentre(p, M + m.mm(15), m.mm(10), base0, QString::number(l.position));
+        texteCentre(p, M + m.mm(25), m.mm(15), base0, QString::number(l.orvik));
+        p.drawText(M + m.mm(42), base0, l.nom);
+        p.drawText(M + m.mm(46) + nw, base0, l.prenom);
+        texteCentre(p, M + m.mm(48) + nw + pw, m.mm(20), base0, l.frequence);
+        p.drawText(M + m.mm(70) + nw + pw, base0, l.club);
 
         const int yb = y + m.L;
         const bool finDeBloc = j + 1 == d.lignes.size() || d.lignes.at(j + 1).serie != l.serie;
         if (finDeBloc) {
-            const int barre = int(m.mm / 3);
+            const int barre = int(m.pixelsParMm / 3);
             p.setBrush(Qt::black);
             p.drawRect(M, yb - barre, m.W - 2 * M, barre);
             p.setFont(policeArial(M));
-            p.drawText(QRectF(M, hautDuBloc, 15 * m.mm, yb - hautDuBloc), Qt::AlignCenter,
+            p.drawText(QRectF(M, hautDuBloc, 15 * m.pixelsParMm, yb - hautDuBloc), Qt::AlignCenter,
                        QString::number(l.serie));
             p.setFont(base);
             hautDuBloc = yb;
@@ -130,17 +130,17 @@ void dessinerPageListeSeries(QPainter &p, const MesuresPage &m, const QImage &lo
         y = yb;
     }
 
-    for (int x : {M + m.T(15), M + m.T(25), M + m.T(40), M + m.T(44) + nw, M + m.T(48) + nw + pw,
-                  M + m.T(68) + nw + pw})
+    for (int x : {M + m.mm(15), M + m.mm(25), M + m.mm(40), M + m.mm(44) + nw, M + m.mm(48) + nw + pw,
+                  M + m.mm(68) + nw + pw})
         p.drawLine(x, m.Y0, x, y);
     const int titres = ligneDeBase(m, m.Y0);
-    texteCentre(p, M, m.T(15), titres, QStringLiteral("Série"));
-    texteCentre(p, M + m.T(15), m.T(10), titres, QStringLiteral("N°"));
-    texteCentre(p, M + m.T(25), m.T(15), titres, QStringLiteral("Orvik"));
-    texteCentre(p, M + m.T(42), nw, titres, QStringLiteral("Nom"));
-    texteCentre(p, M + m.T(46) + nw, pw, titres, QStringLiteral("Prénom"));
-    texteCentre(p, M + m.T(48) + nw + pw, m.T(20), titres, QStringLiteral("Fréquence"));
-    texteCentre(p, M + m.T(68) + nw + pw, m.W - (m.T(68) + 2 * M + nw + pw), titres, QStringLiteral("Club"));
+    texteCentre(p, M, m.mm(15), titres, QStringLiteral("Série"));
+    texteCentre(p, M + m.mm(15), m.mm(10), titres, QStringLiteral("N°"));
+    texteCentre(p, M + m.mm(25), m.mm(15), titres, QStringLiteral("Orvik"));
+    texteCentre(p, M + m.mm(42), nw, titres, QStringLiteral("Nom"));
+    texteCentre(p, M + m.mm(46) + nw, pw, titres, QStringLiteral("Prénom"));
+    texteCentre(p, M + m.mm(48) + nw + pw, m.mm(20), titres, QStringLiteral("Fréquence"));
+    texteCentre(p, M + m.mm(68) + nw + pw, m.W - (m.mm(68) + 2 * M + nw + pw), titres, QStringLiteral("Club"));
 }
 
 MesuresPage mesurerAppareil(QPagedPaintDevice &appareil, const QImage &logo)

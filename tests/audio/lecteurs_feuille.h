@@ -9,8 +9,8 @@
 struct AccesLecteursAudio {
     static QMediaPlayer *musique(Feuille &f) { return f.musique(); }
     // nullptr until the sound was first played.
-    static QMediaPlayer *decollage(Feuille &f) { return f.audio->lecteurDecollage; }
-    static QMediaPlayer *fin(Feuille &f) { return f.audio->lecteurFin; }
+    static QMediaPlayer *decollage(Feuille &f) { return f.audio->lecteurSonDecollage(); }
+    static QMediaPlayer *fin(Feuille &f) { return f.audio->lecteurSonFin(); }
     static QMediaPlaylist *liste(Feuille &f) { return f.listeMusique(); }
 };
 

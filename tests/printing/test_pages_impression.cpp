@@ -12,11 +12,11 @@ Q_DECLARE_METATYPE(PageLignes)
 Q_DECLARE_METATYPE(Evaluation)
 
 namespace {
-// A page where row tops go 10, 20, 30... and rows may reach `bas` (H - M); T(4) is 4.
+// A page where row tops go 10, 20, 30... and rows may reach `bas` (H - M); mm(4) is 4.
 MesuresPage pageReduite(int bas)
 {
     MesuresPage m;
-    m.mm = 1.0;
+    m.pixelsParMm = 1.0;
     m.M = 0;
     m.L = 10;
     m.Y0 = 0;
@@ -249,11 +249,11 @@ private slots:
         image.setDotsPerMeterY(11811);
         const MesuresPage m = mesurerPage(300, QSize(2480, 3508), QSize(100, 100));
         QCOMPARE(tailleTitre(QStringLiteral("Orvik's Cup"), -1, m, &image), 1);
-        QCOMPARE(tailleTitre(QStringLiteral("Orvik's Cup"), 1000000, m, &image), m.T(16));
+        QCOMPARE(tailleTitre(QStringLiteral("Orvik's Cup"), 1000000, m, &image), m.mm(16));
         const int longue = tailleTitre(QString(200, QLatin1Char('W')), m.W - 8 * m.M - m.G, m, &image);
         const int courte = tailleTitre(QString(200, QLatin1Char('W')), m.W - 4 * m.M - m.G, m, &image);
         QVERIFY(longue <= courte);
-        QVERIFY(courte < m.T(16));
+        QVERIFY(courte < m.mm(16));
     }
 
     // The same page drawn on an image: the frame's fills land where the measures put them.
@@ -284,11 +284,11 @@ private slots:
         const int dedans = m.trait + 3;  // inside a cell, clear of its border
         QCOMPARE(image.pixelColor(m.M + m.G / 2, m.M + m.B / 2), QColor(0, 0, 255));               // logo
         QCOMPARE(image.pixelColor(m.M + dedans, m.Y0 + dedans), QColor(192, 192, 192));           // title band
-        QCOMPARE(image.pixelColor(m.M + m.T(15) + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
-        QCOMPARE(image.pixelColor(m.M + m.T(15) + dedans, m.Y0 + 2 * m.L + dedans), QColor(Qt::white));
-        QCOMPARE(image.pixelColor(m.M + m.T(15) + dedans, m.Y0 + 3 * m.L + dedans), QColor(242, 242, 242));
+        QCOMPARE(image.pixelColor(m.M + m.mm(15) + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
+        QCOMPARE(image.pixelColor(m.M + m.mm(15) + dedans, m.Y0 + 2 * m.L + dedans), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(m.M + m.mm(15) + dedans, m.Y0 + 3 * m.L + dedans), QColor(242, 242, 242));
         // The closing bar under each series runs across the whole width.
-        const int barre = int(m.mm / 3);
+        const int barre = int(m.pixelsParMm / 3);
         QCOMPARE(image.pixelColor(m.W / 2, m.Y0 + 3 * m.L - barre / 2 - 1), QColor(Qt::black));
         QCOMPARE(image.pixelColor(m.W / 2, m.Y0 + 4 * m.L - barre / 2 - 1), QColor(Qt::black));
         QCOMPARE(image.pixelColor(m.W / 2, m.Y0 + 2 * m.L - barre / 2 - 1), QColor(242, 242, 242));  // same series: no bar
@@ -313,7 +313,7 @@ private slots:
             return image;
         };
         const int dedans = m.trait + 3;
-        const int barre = int(m.mm / 3);
+        const int barre = int(m.pixelsParMm / 3);
         const int basDuTiers = m.Y0 + 4 * m.L - barre / 2 - 1;  // in the bottom of the third row
 
         QVector<Participant> participants(5);
@@ -326,7 +326,7 @@ private slots:
         const QImage seconde = page([&](QPainter &p) { dessinerPageListeSeries(p, m, {}, liste, pagesListe, 1); });
         QCOMPARE(premiere.pixelColor(m.W / 2, basDuTiers), QColor(242, 242, 242));
         QCOMPARE(seconde.pixelColor(m.W / 2, m.Y0 + 3 * m.L - barre / 2 - 1), QColor(Qt::black));
-        QCOMPARE(seconde.pixelColor(m.M + m.T(15) + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
+        QCOMPARE(seconde.pixelColor(m.M + m.mm(15) + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
 
         DocumentClassement classement;
         classement.epreuve = 2;

@@ -10,6 +10,6 @@ paquets=(
   pulseaudio
   clang libclang-rt-14-dev llvm
   libcpp-httplib-dev libqrencode-dev chromium chromium-driver
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file iproute2
 )
 bash "$(dirname "$0")/installer-paquets.sh" "${paquets[@]}"

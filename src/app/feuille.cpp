@@ -16,7 +16,6 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     // The order matters: settings are read before the display windows and the network
     // exist, and every widget holds its value before any connection is made, so that
     // reading the settings triggers no slot. Each room brings up its own part.
-    chargerIcones();
     ui->setupUi(this);
     initialiserOptions();
     initialiserCompetition();
@@ -59,26 +58,6 @@ Feuille::~Feuille()
     delete ui;
 }
 
-void Feuille::chargerIcones()
-{
-    const auto charger = [](const char *nom) { return icone(QLatin1String(nom)); };
-    iconeFichier = charger("fichier");
-    iconeLedRouge = charger("ledrouge");
-    iconeLedVerte = charger("ledvert");
-    iconeOpen = charger("open");
-    iconeFileDirUp = charger("filedirup");
-    iconeActif = charger("actif");
-    iconeStatutBleu = charger("statutbleu");
-    iconeInactif = charger("inactif");
-    iconeStatutJaune = charger("statutjaune");
-    iconeStatutRouge = charger("statutrouge");
-    iconeStatutVert = charger("statutvert");
-    iconeVide = charger("vide");
-    imageVolLibre = image(QStringLiteral("vol_libre"));
-    imageStatutRouge = image(QStringLiteral("statutrouge"));
-    imageStatutVert = image(QStringLiteral("statutvert"));
-}
-
 void Feuille::keyPressEvent(QKeyEvent *event)
 {
     // Keys that reach the window itself are swallowed.
@@ -114,10 +93,3 @@ void Feuille::closeEvent(QCloseEvent *event)
 }
 
 void Feuille::showEvent(QShowEvent *event) { event->accept(); }
-
-void Feuille::ajusterColonnes(QTableView *vue, int colonneAElargir) { ::ajusterColonnes(vue, colonneAElargir); }
-
-void Feuille::remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele)
-{
-    ::remplacerModele(vue, modele, this);
-}

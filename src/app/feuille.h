@@ -8,10 +8,7 @@
 #include "data/fichier_coupe.h"
 #include "settings/parametres.h"
 
-#include <QIcon>
 #include <QMainWindow>
-#include <QPixmap>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -22,16 +19,10 @@ class feuillemain;
 namespace ArbreEpreuves {
 enum class Page;
 }
-class QAbstractItemModel;
-class QLabel;
-class QAbstractItemView;
 class QMediaPlayer;
 class QMediaPlaylist;
 class QPrinter;
-class QStandardItemModel;
-class QTableView;
 class QToolButton;
-class QTimer;
 
 struct FeuilleAudio;       // src/audio/feuille_audio.h
 class FeuilleChrono;       // src/competition/feuille_chrono.h
@@ -380,12 +371,6 @@ private:
     void reseauSeconde();
     void initialiserAudio();        // src/audio/feuille_audio.cpp
 
-    // Shared helpers (src/app/feuille.cpp)
-    void chargerIcones();
-    // Columns fitted to their contents; one column takes what is left of the view's width.
-    static void ajusterColonnes(QTableView *vue, int colonneAElargir);
-    // Installs a new model on a view and deletes the model and selection model it replaces.
-    void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele);
     // A room's part, owned by the window from now on.
     template <typename Partie, typename... Arguments>
     Partie *ajouterPartie(Arguments &&...arguments)
@@ -430,9 +415,4 @@ private:
     FeuilleModbus *modbus = nullptr;
     FeuilleDonnees *donnees = nullptr;
     FeuilleOptions *options = nullptr;
-
-    QIcon iconeFichier, iconeLedRouge, iconeLedVerte, iconeOpen, iconeFileDirUp, iconeActif,
-        iconeStatutBleu, iconeInactif, iconeStatutJaune, iconeStatutRouge, iconeStatutVert,
-        iconeVide;
-    QPixmap imageVolLibre, imageStatutRouge, imageStatutVert;
 };

@@ -375,12 +375,22 @@ private slots:
               envoyes[0], envoyes[1], envoyes[2], envoyes[3]);
         for (int i = 0; i < nombre; ++i) {
             QVERIFY2(finies[size_t(i)], "en-têtes énormes jamais coupés");
-            QCOMPARE(statut(reponses[size_t(i)]), 431);
+            // A sender that never stops is cut by a reset, which may throw away the answer it
+            // had not read yet (a loaded machine reads late): the answer, when it is there, is
+            // the 431; the request below, which stops, always reads it.
+            if (!reponses[size_t(i)].isEmpty())
+                QCOMPARE(statut(reponses[size_t(i)]), 431);
             // What the system's buffers took before the cut, far below the 50 MB sent.
             QVERIFY2(envoyes[size_t(i)] < taille / 4, qPrintable(QString::number(envoyes[size_t(i)])));
         }
         // Far from the hundreds of megabytes these requests would hold if read whole.
         QVERIFY2(pic < avant + 64 * 1024, qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(avant).arg(pic)));
+
+        // Headers over the bound from a sender that then waits for the answer: told so.
+        Prise trop = connecter("127.0.0.6", programme.portPage);
+        QVERIFY(trop.fd >= 0);
+        QVERIFY(envoyerTout(trop.fd, debut + QByteArray(16 * 1024, 'a') + "\r\n\r\n"));
+        QCOMPARE(statut(lire(trop.fd, [](const QByteArray &r) { return r.contains("\r\n\r\n"); })), 431);
         phoneServi(programme.portPage);
     }
 

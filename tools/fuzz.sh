@@ -30,20 +30,39 @@ mkdir -p "$dossier/crashes"
 # On a memory file system where there is one: the file readers write every input to a file.
 maison="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
 trap 'rm -rf "$maison"' EXIT
+# The targets run side by side, one a core: each still gets its whole time.
+paralleles="${ORVIK_FUZZ_PARALLELES:-$(nproc 2>/dev/null || echo 1)}"
+lancer_cible() {
+  local c="$1" journal="$dossier/fuzz-$1.log"
+  mkdir -p "$dossier/corpus/$c"
+  # A home of its own: the settings reader writes its inputs to files.
+  mkdir -p "$maison/$c"
+  HOME="$maison/$c" TMPDIR="$maison/$c" "$dossier/tests/fuzz/$c" -max_total_time="$duree" -timeout=10 \
+      -rss_limit_mb=2048 -max_len=16384 -print_final_stats=1 -artifact_prefix="$dossier/crashes/$c-" \
+      "$dossier/corpus/$c" "$racine/tests/fuzz/corpus/$c" >"$journal" 2>&1
+  echo $? >"$dossier/fuzz-$c.statut"
+}
+en_cours=0
+for c in "${cibles[@]}"; do
+  rm -f "$dossier/fuzz-$c.statut"
+  lancer_cible "$c" &
+  en_cours=$((en_cours + 1))
+  if ((en_cours >= paralleles)); then
+    wait -n || true
+    en_cours=$((en_cours - 1))
+  fi
+done
+wait || true
 statut=0
 for c in "${cibles[@]}"; do
-  mkdir -p "$dossier/corpus/$c"
   journal="$dossier/fuzz-$c.log"
   echo "== $c : $duree s"
-  # A home of its own: the settings reader writes its inputs to files.
-  if HOME="$maison" TMPDIR="$maison" "$dossier/tests/fuzz/$c" -max_total_time="$duree" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=16384 -print_final_stats=1 -artifact_prefix="$dossier/crashes/$c-" \
-      "$dossier/corpus/$c" "$racine/tests/fuzz/corpus/$c" >"$journal" 2>&1; then
+  if [ "$(cat "$dossier/fuzz-$c.statut" 2>/dev/null)" = 0 ]; then
     grep -E '^stat::number_of_executed_units|^Done ' "$journal" | sed 's/^/   /'
   else
     statut=1
     echo "   ÉCHEC : voir $journal"
-    grep -E -A25 'ERROR: |promesse rompue|runtime error' "$journal" | head -60 | sed 's/^/   /'
+    { grep -E -A25 'ERROR: |promesse rompue|runtime error' "$journal" || true; } | head -60 | sed 's/^/   /'
   fi
 done
 exit "$statut"

@@ -111,6 +111,7 @@ struct ServeurDirect::Interne {
     }
 };
 
+
 ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
 {
     QFile page(QStringLiteral(":/direct/page_direct.html"));
@@ -151,25 +152,24 @@ ServeurDirect::ServeurDirect(int maxClients) : d_(new Interne(maxClients))
         r.set_header("Cache-Control", "no-store");
         r.set_content(d->enveloppe(etat, quand, recu), "application/json; charset=utf-8");
     });
-    d->serveur.Get("/evenements", [d](const httplib::Request &q, httplib::Response &r) {
+    // A stream refused politely: counted, and the phone told when to try again.
+    const auto refuserFlux = [d](httplib::Response &r, const char *texte) {
+        d->refuses.fetch_add(1);
+        r.status = 503;
+        r.set_header("Retry-After", "15");
+        r.set_content(texte, "text/plain; charset=utf-8");
+    };
+    d->serveur.Get("/evenements", [d, refuserFlux](const httplib::Request &q, httplib::Response &r) {
         // One phone keeps to a few streams, so that it cannot take the places of the others.
         const std::string adresse = q.remote_addr;
         if (!d->fluxParAdresse.prendre(adresse)) {
-            d->refuses.fetch_add(1);
-            r.status = 503;
-            r.set_header("Retry-After", "15");
-            r.set_content("Trop de pages ouvertes sur cet appareil : fermez-en une, puis réessayez.",
-                          "text/plain; charset=utf-8");
+            refuserFlux(r, "Trop de pages ouvertes sur cet appareil : fermez-en une, puis réessayez.");
             return;
         }
         if (d->clients.fetch_add(1) >= d->maxClients) {
             d->clients.fetch_sub(1);
             d->fluxParAdresse.rendre(adresse);
-            d->refuses.fetch_add(1);
-            r.status = 503;
-            r.set_header("Retry-After", "15");
-            r.set_content("Trop de spectateurs connectés : nouvel essai dans quelques secondes.",
-                          "text/plain; charset=utf-8");
+            refuserFlux(r, "Trop de spectateurs connectés : nouvel essai dans quelques secondes.");
             return;
         }
         r.set_header("Cache-Control", "no-store");

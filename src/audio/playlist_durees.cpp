@@ -2,14 +2,13 @@
 
 #include "data/chemins.h"
 #include "data/ini_entier.h"
+#include "data/lecture_ini.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardItemModel>
-#include <QTemporaryFile>
 #include <QTime>
 
 namespace PlaylistDurees {
@@ -21,28 +20,6 @@ const QString cleDuree = QStringLiteral("/Duree");
 
 using Valeurs = ValeursIni;
 
-// Every key of an INI file with its value; a missing file has none. QSettings keeps the files
-// it has seen in a cache that a file replaced within the same millisecond and at the same size
-// can fool, so it parses a private copy of the bytes instead. False when an existing file could
-// not be read.
-bool lireIni(const QString &chemin, Valeurs &valeurs)
-{
-    valeurs.clear();
-    if (!QFileInfo::exists(chemin))
-        return true;
-    QFile fichier(chemin);
-    if (!fichier.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray octets = fichier.readAll();
-    QTemporaryFile copie(QDir::tempPath() + QStringLiteral("/PlayList-XXXXXX.ini"));
-    if (!copie.open() || copie.write(octets) != octets.size() || !copie.flush())
-        return false;
-    copie.close();
-    const QSettings s(copie.fileName(), QSettings::IniFormat);
-    for (const QString &cle : s.allKeys())
-        valeurs.append({cle, s.value(cle)});
-    return true;
-}
 }  // namespace
 
 QString fichierDurees(const QString &dossierCoupe)
@@ -53,7 +30,7 @@ QString fichierDurees(const QString &dossierCoupe)
 QVector<Morceau> listerMorceaux(const QString &dossierAudio, const QString &fichierDurees)
 {
     Valeurs valeurs;
-    lireIni(fichierDurees, valeurs);
+    lireValeursIni(fichierDurees, valeurs);
     QHash<QString, QVariant> stockees;
     for (const auto &v : valeurs)
         stockees.insert(v.first, v.second);
@@ -79,7 +56,7 @@ bool enregistrerDurees(const QString &fichierDurees, const QVector<Morceau> &mor
 {
     // The entries of other files are kept, so a file that cannot be read is not rewritten.
     Valeurs valeurs;
-    if (!lireIni(fichierDurees, valeurs))
+    if (!lireValeursIni(fichierDurees, valeurs))
         return false;
     QHash<QString, int> rangs;
     for (int i = 0; i < valeurs.size(); ++i)

@@ -6,10 +6,11 @@
 #include "serveur_direct.h"
 
 #include "data/chemins.h"
+#include "data/lecture_ini.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QSettings>
+#include <QHash>
 #include <QSocketNotifier>
 #include <QTextStream>
 
@@ -50,7 +51,11 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("orvikscup-display"));
 
     // Defaults from the program's own settings: its address, and its port + 2.
-    QSettings reglages(fichierParametres(dossierCoupeUtilisateur()), QSettings::IniFormat);
+    ValeursIni lues;
+    lireValeursIni(fichierParametres(dossierCoupeUtilisateur()), lues);
+    QHash<QString, QVariant> reglages;
+    for (const auto &v : lues)
+        reglages.insert(v.first, v.second);
     QString ipProgramme = reglages.value(QStringLiteral("Connexion/ReseauUdpIp")).toString();
     if (ipProgramme.isEmpty())
         ipProgramme = QStringLiteral("127.0.0.1");

@@ -1,10 +1,12 @@
 #include "parametres.h"
 #include "secret.h"
 #include "data/ini_entier.h"
+#include "data/lecture_ini.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
+#include <QDebug>
+#include <QHash>
 #include <QTemporaryFile>
 #include <QVector>
 #include <tuple>
@@ -36,17 +38,19 @@ const CleCoefficient clesCoefficients[] = {
 
 QString groupeFenetre(int i) { return QStringLiteral("FenetreInfo%1/").arg(i + 1); }
 
-int entier(const QSettings &s, const QString &cle, int defaut)
+using Lues = QHash<QString, QVariant>;
+
+int entier(const Lues &s, const QString &cle, int defaut)
 {
     return s.value(cle, defaut).toInt();
 }
 
-bool booleen(const QSettings &s, const QString &cle, bool defaut)
+bool booleen(const Lues &s, const QString &cle, bool defaut)
 {
     return s.value(cle, defaut).toBool();
 }
 
-QString texte(const QSettings &s, const QString &cle, const QString &defaut)
+QString texte(const Lues &s, const QString &cle, const QString &defaut)
 {
     return s.value(cle, defaut).toString();
 }
@@ -56,7 +60,14 @@ bool Parametres::operator==(const Parametres &o) const { return champs(*this) ==
 
 Parametres lireParametres(const QString &chemin)
 {
-    const QSettings s(chemin, QSettings::IniFormat);
+    ValeursIni valeurs;
+    QStringList ecartees;
+    lireValeursIni(chemin, valeurs, &ecartees);
+    if (!ecartees.isEmpty())
+        qWarning().noquote() << "Paramètres : valeurs illisibles ignorées :" << ecartees.join(QStringLiteral(", "));
+    Lues s;
+    for (const auto &v : valeurs)
+        s.insert(v.first, v.second);
     Parametres p;
     p.geometrie = s.value(QStringLiteral("Fenetre/Geometry")).toByteArray();
     for (int i = 0; i < 4; ++i) {

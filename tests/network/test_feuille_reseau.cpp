@@ -377,14 +377,14 @@ private slots:
             QCOMPARE(ev.TotalPts, 22);
 
         // Nothing moved under the operator; the arrival shows on the judge's button and the line.
-        QCOMPARE(etat().serieCourante, 0);
-        QCOMPARE(arbre()->currentIndex(), itemSerie(0, 0));
-        QCOMPARE(page(), QStringLiteral("mainTabEpreuve1PageWidget"));
-        QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(orvik));
         QVERIFY(editeur);
         QCOMPARE(grilleStatique()->indexWidget(grilleStatique()->model()->index(0, NotesStatique::ColCritere1)),
                  editeur.data());
         QCOMPARE(editeur->text(), QStringLiteral("1"));
+        QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(orvik));
+        QCOMPARE(etat().serieCourante, 0);
+        QCOMPARE(arbre()->currentIndex(), itemSerie(0, 0));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuve1PageWidget"));
         QVERIFY(juge(2)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
         QCOMPARE(information(), arrivee(2));
 
@@ -445,22 +445,23 @@ private slots:
             lignes << ligneNotes(avant[i], i + 1 == avant.size() ? 2 : 1);
         tablette->commande(QStringLiteral("notes 2 ") + fichierNotes(lignes));
         QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves[0].series[2].SerieTerminee, attenteMaxMs);
-        QCOMPARE(information(), arrivee(2));
-        QCOMPARE(etat().serieCourante, 2);
         QCOMPARE(evaluation(2, premier)->Critere4, 1);
         if (!enSaisie) {
             QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(avant.last().Orvik));
             QCOMPARE(cellule(0, NotesStatique::ColTotal), QStringLiteral("22"));
             QCOMPARE(cellule(1, NotesStatique::ColTotal), QStringLiteral("11"));
+            QCOMPARE(information(), arrivee(2));
             return;
         }
         // The rows stay where the operator sees them; his cell keeps what he typed.
+        QVERIFY(editeur);
+        QCOMPARE(editeur->text(), QStringLiteral("3"));
         QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(premier));
         QCOMPARE(cellule(0, NotesStatique::ColCritere1), QStringLiteral("1"));
         QCOMPARE(cellule(0, NotesStatique::ColTotal), QStringLiteral("11"));
         QCOMPARE(cellule(int(avant.size()) - 1, NotesStatique::ColTotal), QStringLiteral("22"));
-        QVERIFY(editeur);
-        QCOMPARE(editeur->text(), QStringLiteral("3"));
+        QCOMPARE(etat().serieCourante, 2);
+        QCOMPARE(information(), arrivee(2));
 
         taper({Qt::Key(fin)});
         QTRY_VERIFY_WITH_TIMEOUT(!editeur || !editeur->isVisible(), attenteMaxMs);

@@ -346,7 +346,7 @@ void FeuilleReseau::notationRecue(int serie)
     emit information(arrivee);
     emit enregistrementDemande();
     if (ligne->text() != arrivee)
-        emit information(arrivee + QStringLiteral(" ; ") + ligne->text());
+        emit information(arrivee + QLatin1Char('\n') + ligne->text());
 }
 
 void FeuilleReseau::chronoStart()

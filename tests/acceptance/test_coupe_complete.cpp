@@ -775,7 +775,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves.at(0).series.at(j).SerieTerminee, attenteMaxMs);
             // The arrival, then what the save said.
             QVERIFY2(texte("mainTabEpreuvesInfoLabel")
-                         .endsWith(QStringLiteral(" : Notes du juge %1 reçues pour la série %1 ; > Fichier enregistré ...")
+                         .endsWith(QStringLiteral(" : Notes du juge %1 reçues pour la série %1\n> Fichier enregistré ...")
                                        .arg(j + 1)),
                      qPrintable(texte("mainTabEpreuvesInfoLabel")));
             horloge->avancer(1000);  // the next backup carries another stamp

@@ -148,7 +148,7 @@ class TestFeuilleReseau : public BancFeuille {
     }
     QString arrivee(int serie)
     {
-        return QStringLiteral("14:03 : Notes du juge %1 reçues pour la série %1 ; > Fichier enregistré ...").arg(serie + 1);
+        return QStringLiteral("14:03 : Notes du juge %1 reçues pour la série %1\n> Fichier enregistré ...").arg(serie + 1);
     }
 
     void ouvrirVol(int epreuve)

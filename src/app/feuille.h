@@ -71,6 +71,9 @@ public:
     QList<QToolButton *> jugesStatique() const;
     QList<QToolButton *> jugesVol() const;
     static QString styleJugesStatiqueInitial();
+    // Marks for series `serie` of event 1 stored by a judge's device: the grid shows them only
+    // if it shows that series, and keeps the cell being typed.
+    void notesStatiqueRecues(int serie);
     void afficherNotesVol(int epreuve);
     // Stops a flight slot armed, running or paused, whatever the current series: for the
     // moments the cup is replaced under it.

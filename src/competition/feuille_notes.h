@@ -31,6 +31,12 @@ public:
     void cliquerJugeStatique(QToolButton *bouton);
     void terminerSerieStatique();
     void effacerSerieStatique();
+    // Marks for series `serie` stored by a judge's device. The grid never follows them: only
+    // when it shows that very series does it take them, rebuilt in the order of the points
+    // while the operator is away from it, rewritten in place while he is at it (an editor open
+    // or the focus in the grid). The cell being typed keeps what he typed; committed, it is
+    // the later word and replaces the device's mark for that one cell.
+    void notesStatiqueRecues(int serie);
 
     // Events 2 to 5 (feuille_vol.cpp).
     void afficherNotesVol(int epreuve);
@@ -50,6 +56,12 @@ signals:
 private:
     // Series `serieCourante` of event 1, or nullptr.
     Serie *serieStatique();
+    // The series of event 1 the marks grid was filled from, or nullptr: what is typed in the
+    // grid goes there, whatever changed the current series since (a judge's button).
+    Serie *serieDeLaGrille();
+    void remplirGrilleStatique(int serie);
+
+    int serieGrille = -1;
 
     Ui::feuillemain &ui;
     QWidget *fenetre;

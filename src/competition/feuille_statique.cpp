@@ -9,7 +9,9 @@
 #include "competition/notes_statique.h"
 #include "data/etat.h"
 
+#include <QApplication>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 
 namespace {
@@ -69,6 +71,7 @@ QString Feuille::styleJugesStatiqueInitial() { return styleInitialJugesStatique(
 QList<QToolButton *> Feuille::jugesStatique() const { return boutonsJugesStatique(*ui); }
 void Feuille::activerJugesStatique() { notes->activerJugesStatique(); }
 void Feuille::mainTabEpreuve1AfficherTableViewSlot() { notes->afficherNotesStatique(); }
+void Feuille::notesStatiqueRecues(int serie) { notes->notesStatiqueRecues(serie); }
 void Feuille::mainTabEepreuve1TableViewDataChangedSlot(const QModelIndex &topLeft, const QModelIndex &)
 {
     notes->modifierNoteStatique(topLeft);
@@ -92,15 +95,30 @@ Serie *FeuilleNotes::serieStatique()
     return s >= 0 && s < series.size() ? &series[s] : nullptr;
 }
 
+Serie *FeuilleNotes::serieDeLaGrille()
+{
+    if (etat().epreuves.isEmpty())
+        return nullptr;
+    QVector<Serie> &series = etat().epreuves[0].series;
+    return serieGrille >= 0 && serieGrille < series.size() ? &series[serieGrille] : nullptr;
+}
+
 void FeuilleNotes::afficherNotesStatique()
 {
-    Serie *serie = serieStatique();
-    if (!serie)
+    if (serieStatique())
+        remplirGrilleStatique(etat().serieCourante);
+}
+
+void FeuilleNotes::remplirGrilleStatique(int serie)
+{
+    serieGrille = serie;
+    const Serie *remplie = serieDeLaGrille();
+    if (!remplie)
         return;
     QTableView *vue = ui.mainTabEpreuve1TableView;
     disconnect(vue, nullptr, this, nullptr);
     auto *modele = new QStandardItemModel(this);
-    NotesStatique::remplir(*modele, *serie);
+    NotesStatique::remplir(*modele, *remplie);
     remplacerModele(vue, modele, this);
     vue->scrollToTop();
     ajusterColonnes(vue, NotesStatique::ColNom);
@@ -113,7 +131,7 @@ void FeuilleNotes::afficherNotesStatique()
 void FeuilleNotes::modifierNoteStatique(const QModelIndex &index)
 {
     auto *modele = qobject_cast<QStandardItemModel *>(ui.mainTabEpreuve1TableView->model());
-    Serie *serie = serieStatique();
+    Serie *serie = serieDeLaGrille();
     if (modele && serie && index.isValid())
         NotesStatique::ecrireNote(*modele, index.row(), index.column(), *serie);
 }
@@ -127,7 +145,7 @@ void FeuilleNotes::cliquerNoteStatique(const QModelIndex &index)
 void FeuilleNotes::celluleStatiqueSuivante()
 {
     QTableView *vue = ui.mainTabEpreuve1TableView;
-    const Serie *serie = serieStatique();
+    const Serie *serie = serieDeLaGrille();
     if (!vue->model() || !serie)
         return;
     const QModelIndex courant = vue->currentIndex();
@@ -195,4 +213,26 @@ void FeuilleNotes::effacerSerieStatique()
     if (s < NotesStatique::NombreJuges)
         boutonsJugesStatique(ui).at(s)->setStyleSheet(styleInitialJugesStatique());
     emit serieARouvrir(0, s);
+}
+
+void FeuilleNotes::notesStatiqueRecues(int serie)
+{
+    QTableView *vue = ui.mainTabEpreuve1TableView;
+    auto *modele = qobject_cast<QStandardItemModel *>(vue->model());
+    const Serie *montree = serieDeLaGrille();
+    if (serie != serieGrille || !modele || !montree)
+        return;
+    const QWidget *focus = QApplication::focusWidget();
+    const bool enSaisie = vue->indexWidget(vue->currentIndex()) || (focus && (focus == vue || vue->isAncestorOf(focus)));
+    if (!enSaisie) {
+        remplirGrilleStatique(serie);
+        return;
+    }
+    {
+        // Quiet: the open editor is not rewritten under the operator's fingers, and the
+        // write-through has nothing to write back.
+        const QSignalBlocker silence(modele);
+        NotesStatique::rafraichir(*modele, *montree);
+    }
+    vue->viewport()->update();
 }

@@ -132,6 +132,29 @@ void remplir(QStandardItemModel &modele, const Serie &serie)
     modele.setRowCount(serie.evaluations.size() + LignesLibres);
 }
 
+void rafraichir(QStandardItemModel &modele, const Serie &serie)
+{
+    for (int ligne = 0; ligne < modele.rowCount(); ++ligne) {
+        bool numeroLu = false;
+        const int orvik = modele.index(ligne, ColOrvik).data().toString().toInt(&numeroLu);
+        const Evaluation *ev = nullptr;
+        for (const Evaluation &candidat : serie.evaluations)
+            if (numeroLu && candidat.Orvik == orvik) {
+                ev = &candidat;
+                break;
+            }
+        if (!ev)
+            continue;
+        if (QStandardItem *points = modele.item(ligne, ColTotal)) {
+            points->setText(QString::number(ev->TotalPts));
+            points->setBackground(ev->TotalPts != 0 ? VertClair : Rose);
+        }
+        for (int colonne = ColCritere1; colonne < NombreColonnes; ++colonne)
+            if (QStandardItem *note = modele.item(ligne, colonne))
+                note->setText(QString::number(ev->*champCritere(colonne)));
+    }
+}
+
 bool ecrireNote(QStandardItemModel &modele, int ligne, int colonne, Serie &serie)
 {
     const QModelIndex cellule = modele.index(ligne, colonne);

@@ -40,6 +40,11 @@ int total(const Evaluation &ev);
 // then the spare rows.
 void remplir(QStandardItemModel &modele, const Serie &serie);
 
+// The marks and totals of the rows already in the model rewritten from the series, each row by
+// its competitor number; the rows stay where they are, so that a grid being typed in keeps its
+// order and its cursor. Rows whose number is not in the series, and spare rows, are left alone.
+void rafraichir(QStandardItemModel &modele, const Serie &serie);
+
 // Writes the edit of (ligne, colonne) through to the series: the mark is bounded, stored,
 // rewritten in the cell, and the total rewritten in its column. An edit in a spare row is
 // erased; a row whose competitor has left the series keeps its text. Columns other than the

@@ -54,6 +54,24 @@ TramesUdp::Entree entreeTrames(const Ui::feuillemain &ui, const QList<QToolButto
     return entree;
 }
 
+// An item of the tree by its rows from the top, so that it can be found again once the tree
+// is rebuilt.
+QVector<int> cheminDansArbre(QModelIndex index)
+{
+    QVector<int> chemin;
+    for (; index.isValid(); index = index.parent())
+        chemin.prepend(index.row());
+    return chemin;
+}
+
+QModelIndex indexDansArbre(const QAbstractItemModel &modele, const QVector<int> &chemin)
+{
+    QModelIndex index;
+    for (int ligne : chemin)
+        index = modele.index(ligne, 0, index);
+    return index;
+}
+
 QLabel *nouveauLabel(QWidget *parent, const char *nom, const QString &bulle)
 {
     auto *label = new QLabel(parent);
@@ -296,7 +314,7 @@ void FeuilleReseau::trameDeJuge(const QByteArray &octets, const QString &expedit
     if (effet.boutonVert >= 0)
         afficherJuge(effet.boutonVert, true);
     if (effet.notation)
-        notationRecue();
+        notationRecue(effet.serieNotee);
     switch (effet.chrono) {
     case InterpreteurUdp::Chrono::Start: chronoStart(); break;
     case InterpreteurUdp::Chrono::Stop: chronoStop(); break;
@@ -313,20 +331,22 @@ void FeuilleReseau::afficherJuge(int juge, bool notesRecues)
         juges_.at(juge)->setStyleSheet(notesRecues ? styleJugeNote : styleJugeAcquitte);
 }
 
-void FeuilleReseau::notationRecue()
+void FeuilleReseau::notationRecue(int serie)
 {
-    EtatCoupe &e = etat();
-    const int serie = e.serieCourante;
-    const bool presente = serie >= 0 && serie < e.epreuves.value(0).series.size();
-    if (!presente)
-        e.serieCourante = 0;
-    emit serieStatiqueAOuvrir(e.serieCourante);
-    if (presente) {
-        emit enregistrementDemande();
-    } else {
-        emit information(Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm"))
-                         + QStringLiteral(" : Réception de la série [%1] absente !").arg(serie));
+    const QString heure = Horloge::courante().dateHeure().toString(QStringLiteral("hh:mm"));
+    if (serie < 0 || serie >= etat().epreuves.value(0).series.size()) {
+        emit information(heure + QStringLiteral(" : Réception de la série [%1] absente !").arg(serie));
+        return;
     }
+    emit notesStatiqueRecues(serie);
+    // The grid has not followed the marks: the line says where they went, and keeps what the
+    // save says of itself (a failed save must not be hidden by the arrival).
+    const QString arrivee = heure + QStringLiteral(" : Notes du juge %1 reçues pour la série %1").arg(serie + 1);
+    const QLabel *ligne = ui_.mainTabEpreuvesInfoLabel;
+    emit information(arrivee);
+    emit enregistrementDemande();
+    if (ligne->text() != arrivee)
+        emit information(arrivee + QLatin1Char('\n') + ligne->text());
 }
 
 void FeuilleReseau::chronoStart()
@@ -359,10 +379,19 @@ void Feuille::initialiserReseau()
 {
     reseau = ajouterPartie<FeuilleReseau>(*ui, this, jugesStatique());
     connect(reseau, &FeuilleReseau::information, this, &Feuille::afficherInformation);
-    connect(reseau, &FeuilleReseau::serieStatiqueAOuvrir, this, [this](int serie) {
+    connect(reseau, &FeuilleReseau::notesStatiqueRecues, this, [this](int serie) {
+        // The tree is rebuilt to show the series finished; the operator's item stays the current
+        // one, and nothing is opened, so that his page, grid and editor stay as they are.
+        QTreeView *vue = ui->mainTabEpreuvesTreeView;
+        const QVector<int> ici = cheminDansArbre(vue->currentIndex());
         actualiserEtatEpreuves();
         mainTabEpreuvesMainTreeViewAfficherSlot();
-        ouvrirSerieArbre(0, serie);
+        vue->setCurrentIndex(indexDansArbre(*vue->model(), ici));
+        // The judges' lists end with event 1, as a click in the tree would end them.
+        if (etat().epreuves.value(0).EpreuveTerminee)
+            for (QToolButton *juge : jugesStatique())
+                juge->setChecked(false);
+        notesStatiqueRecues(serie);
     });
     connect(reseau, &FeuilleReseau::enregistrementDemande, this, &Feuille::enregistrerCoupeEtSauvegarde);
     connect(reseau, &FeuilleReseau::chronoStartDemande, this, &Feuille::mainTabEpreuvesChronoStartToolButtonSlot);
@@ -407,7 +436,7 @@ void Feuille::mainTabOptionsUdpEmissionSerie7UdpSlot() { reseau->restaurerTexteJ
 void Feuille::mainTabOptionsUdpEmissionSerie8UdpSlot() { reseau->restaurerTexteJuge(8); }
 void Feuille::mainTabOptionsUdpEmissionSerie9UdpSlot() { reseau->restaurerTexteJuge(9); }
 void Feuille::udpReceptionJugeSlot(int juge, bool notesRecues) { reseau->afficherJuge(juge, notesRecues); }
-void Feuille::udpReceptionNotationSlot() { reseau->notationRecue(); }
+void Feuille::udpReceptionNotationSlot() { reseau->notationRecue(etat().serieCourante); }
 void Feuille::udpEpreuvesReceptionChronoStartSlot() { reseau->chronoStart(); }
 void Feuille::udpEpreuvesReceptionChronoStopSlot() { reseau->chronoStop(); }
 void Feuille::udpEpreuvesReceptionChronoResetSlot() { reseau->chronoReset(); }

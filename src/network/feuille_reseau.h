@@ -52,7 +52,8 @@ public:
     void trameDeJuge(const QByteArray &octets, const QString &expediteur);
     // The outcomes, each as its fixed slot of the window runs it.
     void afficherJuge(int juge, bool notesRecues);
-    void notationRecue();
+    // Marks for series `serie` of event 1 were stored (or named a series that is not there).
+    void notationRecue(int serie);
     void chronoStart();
     void chronoStop();
     void chronoReset();
@@ -63,8 +64,9 @@ public:
 signals:
     // For the information line of the Events tab.
     void information(const QString &texte);
-    // Marks came in: the event tree is rebuilt and series `serie` of event 1 opened.
-    void serieStatiqueAOuvrir(int serie);
+    // Marks for series `serie` of event 1 came in: the tree and the marks grid show them where
+    // the operator is; nothing moves the current series, nor the place being typed.
+    void notesStatiqueRecues(int serie);
     // Marks stored: the cup and its backup are written.
     void enregistrementDemande();
     // A tablet's START, once its button is checked: the chronometer starts as the button would.

@@ -46,8 +46,8 @@ void notation(const QString &texte, EtatCompetition &e, EtatReseau &reseau, Effe
     QString entete = champs.at(0);
     entete.remove(QStringLiteral("<NOTATION_")).remove(QLatin1Char('>'));
     const int serie = entier(entete);
-    e.serieCourante = serie;
     effet.notation = true;
+    effet.serieNotee = serie;
     if (serie < 0 || serie >= statique.series.size())
         return;  // the window reports the series as absent
 
@@ -75,7 +75,7 @@ void notation(const QString &texte, EtatCompetition &e, EtatReseau &reseau, Effe
         i += 15;
     }
     statique.series[serie].SerieTerminee = true;
-    trierSerieEnCours(e);
+    trierSerie(statique.series[serie]);
     noterAcquittee(reseau.seriesAcquittees, serie);
     {
         std::lock_guard<VerrouReseau> verrou(reseau.mutexTrameUdp);

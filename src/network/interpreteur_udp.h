@@ -2,7 +2,8 @@
 // What a datagram from a tablet means: an acknowledgement "ACQ_", a judge's marks
 // "<NOTATION_", or a chronometer command "<CHRONO_START_" / "_STOP_" / "_RESET_" with the
 // password. Every datagram is outside input: whatever its size or bytes, it changes at most the
-// series it names, and the lists it makes grow are bounded.
+// series it names, and the lists it makes grow are bounded. It never changes the current event
+// or series: those are the operator's, and what he types goes where he put them.
 #include "data/etat_competition.h"
 #include "network/etat_reseau.h"
 
@@ -21,7 +22,8 @@ enum class Chrono { Aucun, Start, Stop, Reset };
 struct Effet {
     int boutonRouge = -1;            // judge button 0..9 that turns red (list acknowledged)
     int boutonVert = -1;             // judge button 0..9 that turns green (marks stored)
-    bool notation = false;           // marks frame taken: show the series, save (or report it absent)
+    bool notation = false;           // marks frame taken: show the arrival, save (or report it absent)
+    int serieNotee = -1;             // the event-1 series the marks frame names, in range or not
     Chrono chrono = Chrono::Aucun;   // command to carry out (password right)
     QString message;                 // for the information line; never holds the password
 };

@@ -773,7 +773,11 @@ private slots:
             f.close();
             tablettes[j]->commande(QStringLiteral("notes %1 %2").arg(j).arg(chemin));
             QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves.at(0).series.at(j).SerieTerminee, attenteMaxMs);
-            QCOMPARE(texte("mainTabEpreuvesInfoLabel"), QStringLiteral("> Fichier enregistré ..."));
+            // The arrival, then what the save said.
+            QVERIFY2(texte("mainTabEpreuvesInfoLabel")
+                         .endsWith(QStringLiteral(" : Notes du juge %1 reçues pour la série %1\n> Fichier enregistré ...")
+                                       .arg(j + 1)),
+                     qPrintable(texte("mainTabEpreuvesInfoLabel")));
             horloge->avancer(1000);  // the next backup carries another stamp
         }
         QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves.at(0).EpreuveTerminee, attenteMaxMs);

@@ -6,6 +6,7 @@
 #include "app/boite_question.h"
 #include "data/chemins.h"
 #include "app/feuille.h"
+#include "competition/notes_statique.h"
 #include "data/etat.h"
 
 #include <QCheckBox>
@@ -69,6 +70,24 @@ private slots:
         // Three series: judges 4 to 10 cannot be chosen.
         for (int k = 0; k < 10; ++k)
             QCOMPARE(bouton(qPrintable(QStringLiteral("mainTabEpreuve1Juge%1ToolButton").arg(k)))->isEnabled(), k < 3);
+    }
+
+    // A judge's button names his series for his tablet; the grid still shows the series the
+    // operator opened, and what he types there goes to it.
+    void saisieApresUnBoutonDeJuge()
+    {
+        ouvrir(itemSerie(0, 1));
+        bouton("mainTabEpreuve1Juge2ToolButton")->click();
+        QCOMPARE(etat().serieCourante, 2);
+        QAbstractItemModel *m = table("mainTabEpreuve1TableView");
+        QCOMPARE(m->index(0, NotesStatique::ColOrvik).data().toInt(), etat().epreuves.at(0).series.at(1).evaluations.at(0).Orvik);
+        const QVector<Evaluation> autre = etat().epreuves.at(0).series.at(2).evaluations;
+        m->setData(m->index(0, NotesStatique::ColCritere2), QStringLiteral("2"));
+        const Evaluation &premier = etat().epreuves.at(0).series.at(1).evaluations.at(0);
+        QCOMPARE(premier.Critere2, 2);
+        QCOMPARE(premier.TotalPts, 2);
+        QCOMPARE(m->index(0, NotesStatique::ColTotal).data().toInt(), 2);
+        QVERIFY(etat().epreuves.at(0).series.at(2).evaluations == autre);
     }
 
     void finirLesSeriesStatiques()

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include <QSet>
+#include <QSignalBlocker>
 
 using namespace NotesStatique;
 
@@ -208,6 +209,43 @@ private slots:
         QCOMPARE(t.cellule(1, ColCritere4), QStringLiteral("2"));
         QVERIFY(t.serie == avant);
         QVERIFY(!t.modifie);
+    }
+
+    void rafraichirSurPlace()
+    {
+        TableBranchee t({concurrent(1, QStringLiteral("A")), concurrent(2, QStringLiteral("B")),
+                         concurrent(3, QStringLiteral("C"))});
+        t.taper(1, ColCritere4, QStringLiteral("2"));
+        // New marks behind the table, then reordered by points; competitor 3 has left.
+        Serie recue = t.serie;
+        recue.evaluations[0].Critere1 = 1;
+        recue.evaluations[0].Critere11 = 5;
+        recue.evaluations[0].TotalPts = 6;
+        recue.evaluations[1].Critere4 = 3;
+        recue.evaluations[1].TotalPts = 3;
+        recue.evaluations.remove(2);
+        std::swap(recue.evaluations[0], recue.evaluations[1]);
+        t.modele.setData(t.modele.index(2, ColCritere2), QStringLiteral("9"));
+        t.modele.setData(t.modele.index(5, ColCritere2), QStringLiteral("x"));
+        {
+            const QSignalBlocker silence(&t.modele);
+            rafraichir(t.modele, recue);
+        }
+        // Each row by its number, where it stood.
+        QCOMPARE(t.cellule(0, ColOrvik), QStringLiteral("1"));
+        QCOMPARE(t.cellule(0, ColCritere1), QStringLiteral("1"));
+        QCOMPARE(t.cellule(0, ColCritere11), QStringLiteral("5"));
+        QCOMPARE(t.cellule(0, ColTotal), QStringLiteral("6"));
+        QCOMPARE(couleur(t.modele.index(0, ColTotal), Qt::BackgroundRole), QColor(192, 255, 192));
+        QCOMPARE(t.cellule(1, ColOrvik), QStringLiteral("2"));
+        QCOMPARE(t.cellule(1, ColCritere4), QStringLiteral("3"));
+        QCOMPARE(t.cellule(1, ColTotal), QStringLiteral("3"));
+        // A row whose competitor left, and a spare row, as they were.
+        QCOMPARE(t.cellule(2, ColOrvik), QStringLiteral("3"));
+        QCOMPARE(t.cellule(2, ColCritere2), QStringLiteral("3"));
+        QCOMPARE(t.cellule(2, ColTotal), QStringLiteral("3"));
+        QVERIFY(t.cellule(5, ColCritere2).isEmpty());
+        QCOMPARE(t.modele.rowCount(), 3 + LignesLibres);
     }
 
     void colonnesEtLignesHorsTable()

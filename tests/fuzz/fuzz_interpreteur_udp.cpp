@@ -77,15 +77,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *donnees, size_t taille)
         const QVector<Serie> &series = e.epreuves.at(0).series;
         VERIFIER(series.size() == avant.epreuves.at(0).series.size());
         for (int s = 0; s < series.size(); ++s) {
-            if (effet.notation && s == e.serieCourante) {
+            if (effet.notation && s == effet.serieNotee) {
                 VERIFIER(numeros(series.at(s)) == numeros(avant.epreuves.at(0).series.at(s)));
                 VERIFIER(series.at(s).evaluations.size() == avant.epreuves.at(0).series.at(s).evaluations.size());
             } else {
                 VERIFIER(series.at(s) == avant.epreuves.at(0).series.at(s));
             }
         }
-        if (!effet.notation)
-            VERIFIER(e.serieCourante == avant.serieCourante);
+        // The current event and series are the operator's, whatever the datagram.
+        VERIFIER(e.serieCourante == avant.serieCourante);
+        VERIFIER(e.epreuveCourante == avant.epreuveCourante);
 
         // Whatever the datagrams left, the frame of the second can be built from it.
         TramesUdp::Entree x;

@@ -9,16 +9,20 @@
 #include "data/chemins.h"
 #include "data/etat.h"
 #include "data/fichier_coupe.h"
+#include "competition/notes_statique.h"
+#include "competition/notes_vol.h"
 #include "network/interpreteur_udp.h"
 #include "commun/reseau_de_test.h"
 #include "network/reseau_udp.h"
 #include "settings/parametres.h"
 #include "commun/attente_test.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
@@ -113,6 +117,40 @@ class TestFeuilleReseau : public BancFeuille {
             l << QString::number(critere);
         return l;
     }
+    QTableView *grilleStatique() { return enfant<QTableView>(*feuille, "mainTabEpreuve1TableView"); }
+    QString cellule(int ligne, int colonne) { return grilleStatique()->model()->index(ligne, colonne).data().toString(); }
+    // The operator's keys, each to the widget that has the focus, as the keyboard gives them.
+    void taper(const QList<Qt::Key> &touches)
+    {
+        for (Qt::Key touche : touches) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, touche);
+        }
+    }
+    // The operator clicks a cell of the static grid: its editor opens, its text selected.
+    QPointer<QLineEdit> editerStatique(int ligne, int colonne)
+    {
+        QTableView *vue = grilleStatique();
+        const QModelIndex index = vue->model()->index(ligne, colonne);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(index).center());
+        auto *editeur = qobject_cast<QLineEdit *>(vue->indexWidget(index));
+        if (editeur)
+            editeur->selectAll();
+        return editeur;
+    }
+    const Evaluation *evaluation(int serie, int orvik)
+    {
+        for (const Evaluation &ev : etat().epreuves[0].series[serie].evaluations)
+            if (ev.Orvik == orvik)
+                return &ev;
+        return nullptr;
+    }
+    QString arrivee(int serie)
+    {
+        return QStringLiteral("14:03 : Notes du juge %1 reçues pour la série %1\n> Fichier enregistré ...").arg(serie + 1);
+    }
+
     void ouvrirVol(int epreuve)
     {
         EtatCoupe &e = etat();
@@ -221,7 +259,8 @@ private slots:
                            + fichierNotes({ligneNotes(avant[0], 1), ligneNotes(avant[1], 2), ligneNotes(avant[2], 0)}));
         QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves[0].series[2].SerieTerminee, attenteMaxMs);
         const int vuesAvant = tablette->trames().size();
-        QCOMPARE(etat().serieCourante, 2);
+        // The operator's series stays: the marks went to theirs.
+        QCOMPARE(etat().serieCourante, 0);
         QCOMPARE(etat().seriesAcquittees, QList<int>{2});
         QVERIFY(juge(2)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
         QVERIFY(juge(2)->styleSheet().contains(QStringLiteral("QToolButton:checked { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
@@ -230,7 +269,7 @@ private slots:
         QCOMPARE(serie.evaluations[0].Orvik, avant[1].Orvik);
         QCOMPARE(serie.evaluations[0].TotalPts, 22);
         QCOMPARE(serie.evaluations[0].Critere11, 2);
-        QCOMPARE(information(), QStringLiteral("> Fichier enregistré ..."));
+        QCOMPARE(information(), arrivee(2));
         CoupeLue lue;
         QCOMPARE(lireFichierCoupe(etat().fichierCoupe, lue), ResultatLecture::Lu);
         QVERIFY(lue.epreuves[0].series[2] == serie);
@@ -245,8 +284,10 @@ private slots:
         for (const QByteArray &t : apres)
             QVERIFY2(t == reponse || t.startsWith("<EPREUVE1>;"), t.left(60).constData());
         const int derniereReponse = apres.lastIndexOf(reponse);
+        // A frame built once the marks were in shows series 3 finished: none goes before the
+        // last answer.
         for (int i = 0; i < derniereReponse; ++i)
-            QVERIFY(apres.at(i) == reponse || !apres.at(i).contains("<SERIES>;0;2;"));
+            QVERIFY(apres.at(i) == reponse || !apres.at(i).contains("<2>;0;1;"));
         QCOMPARE(reponsesEnAttente(), 0);
     }
 
@@ -292,10 +333,10 @@ private slots:
         QVERIFY(serie.SerieTerminee);
         QCOMPARE(serie.evaluations[0].Orvik, avant.last().Orvik);
         QCOMPARE(serie.evaluations[0].TotalPts, 11 * int(avant.size()));
-        QCOMPARE(etat().serieCourante, 1);
+        QCOMPARE(etat().serieCourante, 0);
         QVERIFY(juge(1)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
         QCOMPARE(reponsesEnAttente(), 3);
-        QCOMPARE(information(), QStringLiteral("> Fichier enregistré ..."));
+        QCOMPARE(information(), arrivee(1));
         CoupeLue lue;
         QCOMPARE(lireFichierCoupe(etat().fichierCoupe, lue), ResultatLecture::Lu);
         QVERIFY(lue.epreuves[0].series[1] == serie);
@@ -310,6 +351,166 @@ private slots:
         QCOMPARE(information(), QStringLiteral("> [%1] : START chrono").arg(telephone));
         QVERIFY(bouton("mainTabEpreuvesChronoStartToolButton")->isChecked());
         QCOMPARE(etat().adressesIpClients, QStringList{net.ip(2)});
+    }
+
+    // The operator types series 1's marks by hand when series 3's arrive from a tablet: the
+    // marks go to series 3, and his grid, his editor and his next keys stay in series 1.
+    void saisieGardeeQuandDesNotesArrivent()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(feuille.get(), attenteMaxMs));
+        ouvrir(itemSerie(0, 0));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuve1PageWidget"));
+        const int orvik = etat().epreuves[0].series[0].evaluations[0].Orvik;
+        QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(orvik));
+        const QPointer<QLineEdit> editeur = editerStatique(0, NotesStatique::ColCritere1);
+        QVERIFY(editeur);
+        taper({Qt::Key_1});
+        QCOMPARE(editeur->text(), QStringLiteral("1"));
+
+        QList<QStringList> lignes;
+        for (const Evaluation &ev : etat().epreuves[0].series[2].evaluations)
+            lignes << ligneNotes(ev, 2);
+        tablette->commande(QStringLiteral("notes 2 ") + fichierNotes(lignes));
+        QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves[0].series[2].SerieTerminee, attenteMaxMs);
+        const Serie recue = etat().epreuves[0].series[2];
+        for (const Evaluation &ev : recue.evaluations)
+            QCOMPARE(ev.TotalPts, 22);
+
+        // Nothing moved under the operator; the arrival shows on the judge's button and the line.
+        QVERIFY(editeur);
+        QCOMPARE(grilleStatique()->indexWidget(grilleStatique()->model()->index(0, NotesStatique::ColCritere1)),
+                 editeur.data());
+        QCOMPARE(editeur->text(), QStringLiteral("1"));
+        QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(orvik));
+        QCOMPARE(etat().serieCourante, 0);
+        QCOMPARE(arbre()->currentIndex(), itemSerie(0, 0));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuve1PageWidget"));
+        QVERIFY(juge(2)->styleSheet().startsWith(QStringLiteral("QToolButton { background:qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, ") + vert));
+        QCOMPARE(information(), arrivee(2));
+
+        // He goes on: the keys of the operator, then Enter.
+        taper({Qt::Key_Tab, Qt::Key_3, Qt::Key_Tab, Qt::Key_1, Qt::Key_Tab, Qt::Key_3, Qt::Key_Tab, Qt::Key_1,
+               Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(evaluation(0, orvik)->Critere5, 1, attenteMaxMs);
+        const Evaluation *tapee = evaluation(0, orvik);
+        QCOMPARE((QList<int>{tapee->Critere1, tapee->Critere2, tapee->Critere3, tapee->Critere4, tapee->Critere5}),
+                 (QList<int>{1, 3, 1, 3, 1}));
+        QCOMPARE(tapee->TotalPts, 9);
+        QCOMPARE(cellule(0, NotesStatique::ColTotal), QStringLiteral("9"));
+        QVERIFY(etat().epreuves[0].series[2] == recue);
+        QCOMPARE(etat().serieCourante, 0);
+
+        // And the next save writes both as they are.
+        bouton("mainTabEpreuvesSaveToolButton")->click();
+        CoupeLue lue;
+        QCOMPARE(lireFichierCoupe(etat().fichierCoupe, lue), ResultatLecture::Lu);
+        QVERIFY(lue.epreuves[0].series[2] == recue);
+        QVERIFY(lue.epreuves[0].series[0] == etat().epreuves[0].series[0]);
+    }
+
+    // Marks for the very series the grid shows. While the operator is at the grid the other
+    // cells take the tablet's marks in place and the cell he types keeps his text: committed,
+    // it is the later word; cancelled, the tablet's mark shows. Away from the grid, it is
+    // rebuilt in the order of the points.
+    void notesDeLaSerieEnSaisie_data()
+    {
+        QTest::addColumn<bool>("enSaisie");
+        QTest::addColumn<int>("fin");  // the key that ends the edit
+        QTest::addColumn<int>("critere4");
+        QTest::addRow("saisie validée") << true << int(Qt::Key_Return) << 3;
+        QTest::addRow("saisie annulée") << true << int(Qt::Key_Escape) << 1;
+        QTest::addRow("hors de la grille") << false << 0 << 1;
+    }
+    void notesDeLaSerieEnSaisie()
+    {
+        QFETCH(bool, enSaisie);
+        QFETCH(int, fin);
+        QFETCH(int, critere4);
+        QVERIFY(QTest::qWaitForWindowActive(feuille.get(), attenteMaxMs));
+        ouvrir(itemSerie(0, 2));
+        const QVector<Evaluation> avant = etat().epreuves[0].series[2].evaluations;
+        const int premier = avant[0].Orvik;
+        QPointer<QLineEdit> editeur;
+        if (enSaisie) {
+            editeur = editerStatique(0, NotesStatique::ColCritere4);
+            QVERIFY(editeur);
+            taper({Qt::Key_3});
+        } else {
+            arbre()->setFocus();
+        }
+
+        // Every criterion 1, but the last competitor 2 everywhere: he leads on points.
+        QList<QStringList> lignes;
+        for (int i = 0; i < avant.size(); ++i)
+            lignes << ligneNotes(avant[i], i + 1 == avant.size() ? 2 : 1);
+        tablette->commande(QStringLiteral("notes 2 ") + fichierNotes(lignes));
+        QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves[0].series[2].SerieTerminee, attenteMaxMs);
+        QCOMPARE(evaluation(2, premier)->Critere4, 1);
+        if (!enSaisie) {
+            QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(avant.last().Orvik));
+            QCOMPARE(cellule(0, NotesStatique::ColTotal), QStringLiteral("22"));
+            QCOMPARE(cellule(1, NotesStatique::ColTotal), QStringLiteral("11"));
+            QCOMPARE(information(), arrivee(2));
+            return;
+        }
+        // The rows stay where the operator sees them; his cell keeps what he typed.
+        QVERIFY(editeur);
+        QCOMPARE(editeur->text(), QStringLiteral("3"));
+        QCOMPARE(cellule(0, NotesStatique::ColOrvik), QString::number(premier));
+        QCOMPARE(cellule(0, NotesStatique::ColCritere1), QStringLiteral("1"));
+        QCOMPARE(cellule(0, NotesStatique::ColTotal), QStringLiteral("11"));
+        QCOMPARE(cellule(int(avant.size()) - 1, NotesStatique::ColTotal), QStringLiteral("22"));
+        QCOMPARE(etat().serieCourante, 2);
+        QCOMPARE(information(), arrivee(2));
+
+        taper({Qt::Key(fin)});
+        QTRY_VERIFY_WITH_TIMEOUT(!editeur || !editeur->isVisible(), attenteMaxMs);
+        QCOMPARE(evaluation(2, premier)->Critere4, critere4);
+        QCOMPARE(evaluation(2, premier)->TotalPts, 10 + critere4);
+        QCOMPARE(cellule(0, NotesStatique::ColCritere4), QString::number(critere4));
+        QCOMPARE(cellule(0, NotesStatique::ColTotal), QString::number(10 + critere4));
+        for (int i = 1; i < avant.size(); ++i)
+            QCOMPARE(evaluation(2, avant[i].Orvik)->TotalPts, i + 1 == avant.size() ? 22 : 11);
+    }
+
+    // The flight events take only the chronometer from the tablets: its commands change neither
+    // the series nor the grid being typed.
+    void chronoDesTablettesPendantLaSaisie()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(feuille.get(), attenteMaxMs));
+        ouvrirVol(1);
+        bouton("mainTabEpreuvesDecollageToolButton")->click();
+        auto *vue = enfant<QTableView>(*feuille, "mainTabEpreuvesTableView");
+        const QModelIndex baguettes = vue->model()->index(1, NotesVol::ColPremiereSaisie);
+        const int orvik = vue->model()->index(1, NotesVol::ColOrvik).data().toInt();
+        QVERIFY(orvik > 0);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(baguettes).center());
+        const QPointer<QLineEdit> editeur = qobject_cast<QLineEdit *>(vue->indexWidget(baguettes));
+        QVERIFY(editeur);
+        editeur->selectAll();
+        taper({Qt::Key_2});
+        const QString adresse = net.ip(2);
+        tablette->commande(QStringLiteral("chrono START"));
+        QTRY_VERIFY_WITH_TIMEOUT(bouton("mainTabEpreuvesChronoStartToolButton")->isChecked(), attenteMaxMs);
+        tablette->commande(QStringLiteral("chrono STOP"));
+        QTRY_VERIFY_WITH_TIMEOUT(!bouton("mainTabEpreuvesChronoStartToolButton")->isChecked(), attenteMaxMs);
+        tablette->commande(QStringLiteral("chrono RESET"));
+        QTRY_COMPARE_WITH_TIMEOUT(information(), QStringLiteral("> [%1] : RESET chrono").arg(adresse), attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!bouton("mainTabEpreuvesChronoResetToolButton")->isDown(), attenteMaxMs);
+        QCOMPARE(etat().epreuveCourante, 1);
+        QCOMPARE(etat().serieCourante, 0);
+        QVERIFY(editeur);
+        QCOMPARE(vue->indexWidget(baguettes), editeur.data());
+        QCOMPARE(QApplication::focusWidget(), editeur.data());
+        QCOMPARE(editeur->text(), QStringLiteral("2"));
+        taper({Qt::Key_Return});
+        const auto baguettesDe = [&] {
+            for (const Evaluation &ev : etat().epreuves[1].series[0].evaluations)
+                if (ev.Orvik == orvik)
+                    return ev.Baguettes;
+            return -1;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(baguettesDe(), 2, attenteMaxMs);
     }
 
     void notesRefusees_data()

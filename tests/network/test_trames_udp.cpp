@@ -319,34 +319,34 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<int>>("acquittees");
         QTest::addColumn<int>("reponses");
-        QTest::addColumn<int>("serieApres");
+        QTest::addColumn<int>("serieNotee");  // -1: no marks frame taken
 
         const QString mdp = QStringLiteral("8062");
         const int max = std::numeric_limits<int>::max();
         const QByteArray notes2 = notation(2, {entreeNotes(QStringLiteral("17"), 20, 1)});
         QTest::addRow("acquittement juge 3") << QByteArray("ACQ_3") << 0 << 0 << mdp << 3 << -1 << false
-                                             << Chrono::Aucun << QString() << QList<int>{3} << 0 << 0;
+                                             << Chrono::Aucun << QString() << QList<int>{3} << 0 << -1;
         QTest::addRow("acquittement juge 12") << QByteArray("ACQ_12") << 0 << 0 << mdp << -1 << -1 << false
-                                              << Chrono::Aucun << QString() << QList<int>{12} << 0 << 0;
+                                              << Chrono::Aucun << QString() << QList<int>{12} << 0 << -1;
         QTest::addRow("acquittement négatif") << QByteArray("ACQ_-4") << 0 << 1 << mdp << -1 << -1 << false
-                                              << Chrono::Aucun << QString() << QList<int>{-4} << 0 << 1;
+                                              << Chrono::Aucun << QString() << QList<int>{-4} << 0 << -1;
         QTest::addRow("acquittement hors int") << QByteArray("ACQ_99999999999999999999") << 0 << 1 << mdp << -1
                                                << -1 << false << Chrono::Aucun << QString() << QList<int>{max} << 0
-                                               << 1;
+                                               << -1;
         QTest::addRow("acquittement sans nombre") << QByteArray("ACQ_x") << 0 << 1 << mdp << 0 << -1 << false
-                                                  << Chrono::Aucun << QString() << QList<int>{0} << 0 << 1;
+                                                  << Chrono::Aucun << QString() << QList<int>{0} << 0 << -1;
         QTest::addRow("acquittement en vol") << QByteArray("ACQ_3") << 2 << 0 << mdp << -1 << -1 << false
-                                             << Chrono::Aucun << QString() << QList<int>{} << 0 << 0;
+                                             << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QTest::addRow("acquittement sans série") << QByteArray("ACQ_3") << 0 << -1 << mdp << -1 << -1 << false
                                                  << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QTest::addRow("notes du juge 2") << notes2 << 0 << 0 << mdp << -1 << 2 << true << Chrono::Aucun
                                          << QString() << QList<int>{2} << 3 << 2;
         QTest::addRow("notes sans fin") << notation(1, {entreeNotes(QStringLiteral("17"), 20, 1)}, false) << 0 << 0
                                         << mdp << -1 << -1 << false << Chrono::Aucun << QString() << QList<int>{}
-                                        << 0 << 0;
+                                        << 0 << -1;
         QTest::addRow("notes de 15 champs en tout")
             << QByteArray("<NOTATION_1>;17;N;P;5;1;1;1;1;1;1;1;1;1;</NOTATION>") << 0 << 0 << mdp << -1 << -1
-            << false << Chrono::Aucun << QString() << QList<int>{} << 0 << 0;
+            << false << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QTest::addRow("notes d'une série absente") << notation(40, {entreeNotes(QStringLiteral("17"), 20, 1)}) << 0
                                                    << 0 << mdp << -1 << -1 << true << Chrono::Aucun << QString()
                                                    << QList<int>{} << 0 << 40;
@@ -357,50 +357,50 @@ private slots:
             << QByteArray("<NOTATION_4294967297>;" + notation(0, {entreeNotes(QStringLiteral("17"), 20, 1)}).mid(14))
             << 0 << 0 << mdp << -1 << -1 << true << Chrono::Aucun << QString() << QList<int>{} << 0 << max;
         QTest::addRow("notes en vol") << notes2 << 1 << 0 << mdp << -1 << -1 << false << Chrono::Aucun << QString()
-                                      << QList<int>{} << 0 << 0;
+                                      << QList<int>{} << 0 << -1;
         QTest::addRow("START, bon mot de passe") << QByteArray("<CHRONO_START_8062>") << 2 << 0 << mdp << -1 << -1
                                                  << false << Chrono::Start
                                                  << QStringLiteral("> [127.0.0.2] : START chrono") << QList<int>{}
-                                                 << 0 << 0;
+                                                 << 0 << -1;
         QTest::addRow("STOP, mauvais mot de passe")
             << QByteArray("<CHRONO_STOP_8063>") << 2 << 0 << mdp << -1 << -1 << false << Chrono::Aucun
-            << QStringLiteral("> [127.0.0.2] : STOP - ERREUR du MdP !") << QList<int>{} << 0 << 0;
+            << QStringLiteral("> [127.0.0.2] : STOP - ERREUR du MdP !") << QList<int>{} << 0 << -1;
         QTest::addRow("RESET, mot de passe vide") << QByteArray("<CHRONO_RESET_>") << 3 << 0 << mdp << -1 << -1
                                                   << false << Chrono::Aucun
                                                   << QStringLiteral("> [127.0.0.2] : RESET - ERREUR du MdP !")
-                                                  << QList<int>{} << 0 << 0;
+                                                  << QList<int>{} << 0 << -1;
         QTest::addRow("RESET, champ et trame vides") << QByteArray("<CHRONO_RESET_>") << 3 << 0 << QString() << -1
                                                      << -1 << false << Chrono::Reset
                                                      << QStringLiteral("> [127.0.0.2] : RESET chrono")
-                                                     << QList<int>{} << 0 << 0;
+                                                     << QList<int>{} << 0 << -1;
         QTest::addRow("début du mot de passe") << QByteArray("<CHRONO_START_806>") << 2 << 0 << mdp << -1 << -1
                                                << false << Chrono::Aucun
                                                << QStringLiteral("> [127.0.0.2] : START - ERREUR du MdP !")
-                                               << QList<int>{} << 0 << 0;
+                                               << QList<int>{} << 0 << -1;
         QTest::addRow("mot de passe prolongé") << QByteArray("<CHRONO_START_80621>") << 2 << 0 << mdp << -1 << -1
                                                << false << Chrono::Aucun
                                                << QStringLiteral("> [127.0.0.2] : START - ERREUR du MdP !")
-                                               << QList<int>{} << 0 << 0;
+                                               << QList<int>{} << 0 << -1;
         QTest::addRow("majuscules comptées") << QByteArray("<CHRONO_STOP_Juges>") << 2 << 0 << QStringLiteral("juges")
                                              << -1 << -1 << false << Chrono::Aucun
                                              << QStringLiteral("> [127.0.0.2] : STOP - ERREUR du MdP !")
-                                             << QList<int>{} << 0 << 0;
+                                             << QList<int>{} << 0 << -1;
         QTest::addRow("RESET pendant l'épreuve 1") << QByteArray("<CHRONO_RESET_8062>") << 0 << 0 << mdp << -1 << -1
-                                                   << false << Chrono::Aucun << QString() << QList<int>{} << 0 << 0;
+                                                   << false << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QTest::addRow("START sans série") << QByteArray("<CHRONO_START_8062>") << 2 << -1 << mdp << -1 << -1 << false
                                           << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QByteArray bruit;
         for (int i = 0; i < 4096; ++i)
             bruit += char((i * 7919 + 13) & 0xFF);
         QTest::addRow("bruit binaire") << bruit << 0 << 0 << mdp << -1 << -1 << false << Chrono::Aucun << QString()
-                                       << QList<int>{} << 0 << 0;
+                                       << QList<int>{} << 0 << -1;
         QTest::addRow("datagramme maximal") << QByteArray(65507, ';') << 0 << 0 << mdp << -1 << -1 << false
-                                            << Chrono::Aucun << QString() << QList<int>{} << 0 << 0;
+                                            << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QTest::addRow("notes maximales sans fin")
             << QByteArray("<NOTATION_1>;" + QByteArray(65507 - 13, ';')) << 0 << 0 << mdp << -1 << -1 << false
-            << Chrono::Aucun << QString() << QList<int>{} << 0 << 0;
+            << Chrono::Aucun << QString() << QList<int>{} << 0 << -1;
         QTest::addRow("NUL dans un acquittement") << QByteArray("ACQ_2\0" "7", 7) << 0 << 0 << mdp << 2 << -1
-                                                  << false << Chrono::Aucun << QString() << QList<int>{2} << 0 << 0;
+                                                  << false << Chrono::Aucun << QString() << QList<int>{2} << 0 << -1;
     }
     void interpreter()
     {
@@ -415,7 +415,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QList<int>, acquittees);
         QFETCH(int, reponses);
-        QFETCH(int, serieApres);
+        QFETCH(int, serieNotee);
         EtatCompetition e = coupe();
         e.epreuveCourante = epreuve;
         e.serieCourante = serie;
@@ -431,7 +431,10 @@ private slots:
         QVERIFY(motDePasse.isEmpty() || !effet.message.contains(motDePasse));
         QCOMPARE(r.seriesAcquittees, acquittees);
         QCOMPARE(r.acquittementsNotations.size(), reponses);
-        QCOMPARE(e.serieCourante, serieApres);
+        QCOMPARE(effet.notation ? effet.serieNotee : -1, serieNotee);
+        // The current event and series are the operator's: no datagram moves them.
+        QCOMPARE(e.epreuveCourante, epreuve);
+        QCOMPARE(e.serieCourante, serie);
         // Only the series a marks frame names may change.
         for (int ep = 0; ep < NombreEpreuves; ++ep)
             for (int s = 0; s < e.epreuves[ep].series.size(); ++s)

@@ -72,7 +72,9 @@ class TestCapturesEcrans : public QObject {
     void chargerCoupe(const QString &coupe)
     {
         EtatCoupe &e = etat();
-        e.epreuves = coupe == QLatin1String("petite") ? petiteCoupe() : grandeCoupe();
+        e.epreuves = coupe == QLatin1String("petite") ? petiteCoupe()
+                     : coupe == QLatin1String("trente")  ? coupeDeTrente()
+                                                         : grandeCoupe();
         e.epreuveCourante = 1;
         e.serieCourante = 1;
         e.lieuCourse = QStringLiteral("Saint-Oriel-du-Lac");
@@ -91,7 +93,7 @@ class TestCapturesEcrans : public QObject {
     {
         QTest::addColumn<QString>("coupe");
         QTest::addColumn<QSize>("taille");
-        for (const char *coupe : {"petite", "grande"})
+        for (const char *coupe : {"petite", "trente", "grande"})
             for (const QSize &taille : {QSize(1920, 1080), QSize(1280, 720)})
                 QTest::addRow("%s-coupe-%dx%d", coupe, taille.width(), taille.height()) << coupe << taille;
     }
@@ -110,18 +112,35 @@ class TestCapturesEcrans : public QObject {
         }
     }
 
-    // The small cup at the Part's 16 pixels. The large one is drawn smaller where the Part's
-    // layout would run off the screen: never below 14 pixels on 1920 x 1080, nor below 8 on
-    // 1280 x 720. The sizes are logged.
-    static void verifierTailleDesTextes(const QGraphicsView &vue, const QString &coupe, const QSize &taille)
+    // The entries' size as the window shows them (the font's pixel size through the view's
+    // scaling), at least `minimum`; the sizes are logged.
+    static void verifierTailleDesTextes(const QGraphicsView &vue, const QString &coupe, const QSize &taille,
+                                        qreal minimum)
     {
-        const qreal pixels = 16 * vue.transform().m11();
+        qreal pixels = 0;
+        for (QGraphicsSimpleTextItem *t : textes(*vue.scene()))
+            if (t->brush().color() == QColor(255, 240, 128))
+                pixels = t->font().pixelSize() * vue.transform().m11();
         qInfo("%s, coupe %s, %dx%d : textes de %.1f pixels", qPrintable(vue.window()->objectName()),
               qPrintable(coupe), taille.width(), taille.height(), pixels);
-        if (coupe == QLatin1String("petite"))
-            QCOMPARE(vue.transform().m11(), 1.0);
-        else
-            QVERIFY2(pixels >= (taille.width() == 1920 ? 14 : 8), qPrintable(QString::number(pixels)));
+        QVERIFY2(pixels >= minimum, qPrintable(QStringLiteral("%1 < %2").arg(pixels).arg(minimum)));
+    }
+    // A small cup and the cup of 30 fill a screen with text a thirtieth of its height or more;
+    // 120 competitors are drawn smaller rather than cut off, never below 14 pixels on
+    // 1920 x 1080, nor below 8 on 1280 x 720.
+    static qreal minimumCoupe(const QString &coupe, const QSize &taille)
+    {
+        if (coupe == QLatin1String("grande"))
+            return taille.height() >= 1080 ? 14 : 8;
+        return taille.height() / 30.0;
+    }
+    // The series screen puts every series side by side or in bands: three long columns of ten
+    // leave text of at least 30 pixels on 1920 x 1080, 20 on 1280 x 720.
+    static qreal minimumSeries(const QString &coupe, const QSize &taille)
+    {
+        if (coupe == QLatin1String("trente"))
+            return taille.height() / 36.0;
+        return minimumCoupe(coupe, taille);
     }
 
 private slots:
@@ -173,10 +192,10 @@ private slots:
                 QCOMPARE(nom->brush().color(), attendue);
             }
         }
-        QCOMPARE(textes(scene).size(), series.size() + 2 * 120 * (coupe == QLatin1String("grande"))
-                                           + 2 * 9 * (coupe == QLatin1String("petite")));
+        const int competiteurs = coupe == QLatin1String("petite") ? 9 : coupe == QLatin1String("trente") ? 30 : 120;
+        QCOMPARE(textes(scene).size(), series.size() + 2 * competiteurs);
         toutLisible(*vue);
-        verifierTailleDesTextes(*vue, coupe, taille);
+        verifierTailleDesTextes(*vue, coupe, taille, minimumSeries(coupe, taille));
 
         // The running series (the second) framed in white: its texts inside, the others out.
         QRectF cadre;
@@ -261,10 +280,9 @@ private slots:
         auto *table = enfant<QTableView>(fenetre, "tableView");
         QCOMPARE(enfant<QLabel>(fenetre, "titre2Label")->text(), QStringLiteral("Cassé de baguettes"));
         const int N = etat().nbLignesWin3;
-        QCOMPARE(N, table->viewport()->height() / table->verticalHeader()->defaultSectionSize() - 1);
-        // Rows as many as fit under the header, all competitors shown in the four blocks.
+        // The rows of each block fit under the header, all competitors shown in the blocks.
         QVERIFY((N + 1) * table->rowHeight(0) <= table->viewport()->height());
-        const int total = coupe == QLatin1String("petite") ? 9 : 120;
+        const int total = coupe == QLatin1String("petite") ? 9 : coupe == QLatin1String("trente") ? 30 : 120;
         QVERIFY2(4 * (N + 1) >= total, qPrintable(QStringLiteral("N %1, ligne %2, vue %3, police %4")
                                                       .arg(N).arg(table->rowHeight(0)).arg(table->viewport()->height())
                                                       .arg(QFontMetrics(table->font()).height())));
@@ -283,8 +301,8 @@ private slots:
                 }
             }
         QCOMPARE(places.size(), total);
-        qInfo("win3, coupe %s, %dx%d : police de %d points, %d lignes par bloc", qPrintable(coupe), taille.width(),
-              taille.height(), table->font().pointSize(), N + 1);
+        qInfo("win3, coupe %s, %dx%d : police de %d pixels, %d lignes par bloc", qPrintable(coupe), taille.width(),
+              taille.height(), table->font().pixelSize(), N + 1);
         int largeur = 0;
         for (int c = 0; c < 16; ++c)
             largeur += table->columnWidth(c);
@@ -317,7 +335,7 @@ private slots:
                 QVERIFY(texte(scene, c.Classement.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')));
             }
         }
-        QVERIFY(exAequo);
+        QCOMPARE(exAequo, coupe != QLatin1String("trente"));
         // Down, then across: each new column starts at the top, 40 pixels right of the widest
         // name of the one before.
         qreal droiteColonne = 0;
@@ -327,20 +345,20 @@ private slots:
             const QGraphicsSimpleTextItem *nom = texte(scene, c.Nom + QLatin1Char(' ') + c.Prenom);
             if (precedent.x() >= 0 && nom->x() != precedent.x()) {
                 ++colonnes;
-                QCOMPARE(nom->y(), 16.0);
-                QCOMPARE(nom->x() - 200, droiteColonne + 40);
+                QCOMPARE(nom->y(), 12.0);
+                QCOMPARE(nom->x() - 136, droiteColonne + 32);
                 droiteColonne = 0;
             } else if (precedent.x() >= 0) {
-                QCOMPARE(nom->y() - precedent.y(), 32.0);
+                QCOMPARE(nom->y() - precedent.y(), 24.0);
             }
             droiteColonne = qMax(droiteColonne, nom->x() + QFontMetrics(nom->font()).horizontalAdvance(nom->text()));
             precedent = nom->pos();
         }
-        QCOMPARE(colonnes > 1, coupe == QLatin1String("grande"));
+        QCOMPARE(colonnes > 1, coupe != QLatin1String("petite"));
         toutLisible(*vue);
-        verifierTailleDesTextes(*vue, coupe, taille);
-        // The first badge's blue under its rank, in the grab.
-        const QRect badge = dansLaFenetre(*vue, QRectF(20 + 42, 16, 1, 1));
+        verifierTailleDesTextes(*vue, coupe, taille, minimumCoupe(coupe, taille));
+        // The first badge's blue beside its rank, in the grab.
+        const QRect badge = dansLaFenetre(*vue, QRectF(20 + 35, 16, 1, 1));
         QVERIFY(procheDe(image.pixel(badge.topLeft()), QColor(0, 128, 255), 30));
     }
 

@@ -112,6 +112,17 @@ class TestCapturesEcrans : public QObject {
         }
     }
 
+    // The background picture covers the whole view: no black band at its sides or bottom.
+    static void pasDeBandes(const QGraphicsView &vue, const QImage &image)
+    {
+        const QRect v = vue.viewport()->rect().adjusted(2, 2, -2, -2);
+        for (const QPoint &p : {QPoint(v.left(), v.center().y()), QPoint(v.right(), v.center().y()), v.bottomLeft(),
+                                v.bottomRight(), QPoint(v.center().x(), v.bottom())}) {
+            const QRgb pixel = image.pixel(vue.viewport()->mapTo(vue.window(), p));
+            QVERIFY2(luminance(pixel) > 8, qPrintable(QStringLiteral("(%1, %2) : %3").arg(p.x()).arg(p.y()).arg(pixel, 0, 16)));
+        }
+    }
+
     // The entries' size as the window shows them (the font's pixel size through the view's
     // scaling), at least `minimum`; the sizes are logged.
     static void verifierTailleDesTextes(const QGraphicsView &vue, const QString &coupe, const QSize &taille,
@@ -222,6 +233,7 @@ private slots:
         QVERIFY2(plusClair > 150, qPrintable(QString::number(plusClair)));
         const QPoint fond = vue->viewport()->mapTo(&fenetre, QPoint(vue->viewport()->width() - 6, vue->viewport()->height() - 6));
         QVERIFY(luminance(image.pixel(fond)) < 90);
+        pasDeBandes(*vue, image);
         // The window's background is black around the view.
         QCOMPARE(image.pixel(3, image.height() - 3), qRgb(0, 0, 0));
     }
@@ -279,6 +291,7 @@ private slots:
                                                    .arg(coupe).arg(taille.width()).arg(taille.height()));
         auto *table = enfant<QTableView>(fenetre, "tableView");
         QCOMPARE(enfant<QLabel>(fenetre, "titre2Label")->text(), QStringLiteral("Cassé de baguettes"));
+        QCOMPARE(enfant<QLabel>(fenetre, "titre1Label")->text(), QStringLiteral("Classement provisoire de l'épreuve"));
         const int N = etat().nbLignesWin3;
         // The rows of each block fit under the header, all competitors shown in the blocks.
         QVERIFY((N + 1) * table->rowHeight(0) <= table->viewport()->height());
@@ -360,6 +373,7 @@ private slots:
         // The first badge's blue beside its rank, in the grab.
         const QRect badge = dansLaFenetre(*vue, QRectF(20 + 35, 16, 1, 1));
         QVERIFY(procheDe(image.pixel(badge.topLeft()), QColor(0, 128, 255), 30));
+        pasDeBandes(*vue, image);
     }
 
     // The title: opaque "Orvik's Cup", then a fade to the venue and back, 30 s apart.

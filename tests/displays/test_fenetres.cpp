@@ -429,6 +429,29 @@ private slots:
         QVERIFY((etat().nbLignesWin3 + 1) * table->verticalHeader()->defaultSectionSize() <= table->viewport()->height());
     }
 
+    // The event screen follows the running event: a series page opened (a series ended, the
+    // next one started) shows the marks as they now stand, under a provisional title until
+    // every series of the event is finished.
+    void lEcranDEpreuveSuitLEpreuve()
+    {
+        demarrerCoupe();
+        ouvrir(itemSerie(1, 1));
+        bouton(2)->click();
+        auto *table = enfant<QTableView>(*fenetre(2), "tableView");
+        auto *titre = enfant<QLabel>(*fenetre(2), "titre1Label");
+        QCOMPARE(titre->text(), QStringLiteral("Classement provisoire de l'épreuve"));
+        QVector<Serie> &series = etat().epreuves[etat().epreuveCourante].series;
+        QVERIFY(!series.isEmpty() && !series.at(0).evaluations.isEmpty());
+        Evaluation &premier = series[0].evaluations.last();
+        premier.TotalPts = 9999;
+        for (Serie &serie : series)
+            serie.SerieTerminee = true;
+        ouvrir(itemSerie(1, 0));
+        QCOMPARE(table->model()->index(0, 2).data().toString(), premier.Nom + QLatin1Char(' ') + premier.Prenom);
+        QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("9999"));
+        QCOMPARE(titre->text(), QStringLiteral("Classement final de l'épreuve"));
+    }
+
     // Quitting closes the screens, each recording where it stands, and writes the file.
     void fermetureDuLogiciel()
     {

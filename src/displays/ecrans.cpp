@@ -27,7 +27,7 @@ qreal tailleTexteVisee(int hauteurFenetre, int pasFonte)
 int taillePourLigne(int hauteurLigne, int pasFonte)
 {
     const int pas = qBound(TailleFonteMin, pasFonte, TailleFonteMax);
-    return qMax(1, int(hauteurLigne * (0.42 + 0.03 * pas)));
+    return qMax(1, int(hauteurLigne * (0.45 + 0.027 * pas)));
 }
 
 namespace {
@@ -97,6 +97,7 @@ Preparation preparationAAfficher(const EtatCompetition &c)
     // over): the podium as it stands.
     p.titre = suivante < c.epreuves.size() ? QStringLiteral("Podium provisoire de la Orvik's Cup")
                                            : QStringLiteral("Podium de la Orvik's Cup");
+    p.podium = true;
     podium(c, p);
     return p;
 }

@@ -42,8 +42,10 @@ void Win2::miseAJour()
     e.lignesPreparation = p.lignes;
     rangs = p.rangs;
     modele->rafraichir();
-    if (p.titreAChanger)
+    if (p.titreAChanger) {
+        ui->titre1Label->setText(p.podium ? QStringLiteral("Classement général") : QStringLiteral("Préparation prochaine série"));
         ui->titre2Label->setText(p.titre);
+    }
     if (table->styleSheet() != styleWin2)
         table->setStyleSheet(styleWin2);
     disposer();

@@ -279,6 +279,34 @@ private slots:
         QCOMPARE(image.pixel(dansCellule), qRgb(0, 0, 0));
     }
 
+    // At the end of the cup the preparation screen shows the podium, ties included, in
+    // the same large rows.
+    void preparationPodium()
+    {
+        chargerCoupe(QStringLiteral("petite"));
+        EtatCoupe &e = etat();
+        e.epreuves[4].series = e.epreuves.at(1).series;
+        for (Serie &serie : e.epreuves[4].series)
+            serie.SerieTerminee = true;
+        e.epreuveCourante = 4;
+        e.serieCourante = 2;
+        Win2 fenetre;
+        montrer(fenetre, QSize(1920, 1080));
+        capturer(fenetre, QStringLiteral("win2-preparation-podium-1920x1080"));
+        auto *table = enfant<QTableView>(fenetre, "tableView");
+        QCOMPARE(enfant<QLabel>(fenetre, "titre1Label")->text(), QStringLiteral("Classement général"));
+        QCOMPARE(enfant<QLabel>(fenetre, "titre2Label")->text(), QStringLiteral("Podium de la Orvik's Cup"));
+        QStringList rangs;
+        for (int r = 0; r < 10 && table->model()->index(r, 0).data().isValid(); ++r)
+            rangs << table->model()->index(r, 0).data().toString();
+        QCOMPARE(rangs, QStringList({"1", "2", "2 ex aequo"}));
+        for (int r = 0; r < 3; ++r)
+            QVERIFY2(QFontMetrics(table->font()).horizontalAdvance(table->model()->index(r, 0).data().toString())
+                         <= table->columnWidth(0),
+                     qPrintable(rangs.at(r)));
+        QVERIFY2(QFontInfo(table->font()).pixelSize() >= 1080 / 30, qPrintable(QString::number(QFontInfo(table->font()).pixelSize())));
+    }
+
     void epreuve_data() { tableauDesCas(); }
     void epreuve()
     {

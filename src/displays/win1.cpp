@@ -129,5 +129,6 @@ void Win1::miseAJour()
 void Win1::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
+    dimensionnerTitre(ui->titreLabel);
     miseAJour();
 }

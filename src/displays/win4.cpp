@@ -135,5 +135,6 @@ void Win4::titreSlot()
 void Win4::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
+    dimensionnerTitre(ui->titreLabel);
     miseAJour();
 }

@@ -54,8 +54,6 @@ void Win2::miseAJour()
 void Win2::disposer()
 {
     QTableView *table = ui->tableView;
-    if (!modele)
-        return;
     // The text fills its row as the step asks; a pixel less at a time while the four columns
     // would not fit across (long names, long clubs).
     const int interieur = table->height() - 2 * table->frameWidth();
@@ -89,8 +87,10 @@ void Win2::dimensionnerLignes()
 void Win2::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
-    disposer();
-    dimensionnerLignes();
+    if (modele)
+        disposer();
+    else
+        dimensionnerLignes();
 }
 
 void Win2::showEvent(QShowEvent *evenement)

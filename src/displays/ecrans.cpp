@@ -27,7 +27,7 @@ qreal tailleTexteVisee(int hauteurFenetre, int pasFonte)
 int taillePourLigne(int hauteurLigne, int pasFonte)
 {
     const int pas = qBound(TailleFonteMin, pasFonte, TailleFonteMax);
-    return qMax(1, int(hauteurLigne * (0.45 + 0.027 * pas)));
+    return qMax(1, int(hauteurLigne * (0.5 + 0.022 * pas)));
 }
 
 namespace {

@@ -22,7 +22,7 @@ constexpr int TailleFonteMax = 10;
 // twenty-eighth of it at step 0, the steps adding 8 % each (step 10: 1.8 times). The text is
 // made smaller where the content would not fit at that size.
 qreal tailleTexteVisee(int hauteurFenetre, int pasFonte);
-// Pixel size of the text in table rows `hauteurLigne` high: from 45 % of the row at step 0 to
+// Pixel size of the text in table rows `hauteurLigne` high: from half the row at step 0 to
 // 72 % at step 10, so that the text never touches the next row.
 int taillePourLigne(int hauteurLigne, int pasFonte);
 

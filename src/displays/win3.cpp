@@ -110,7 +110,7 @@ void Win3::disposer()
     const int marge = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
     const int largeur = table->width() - 2 * table->frameWidth();
     const int hauteur = table->height() - 2 * table->frameWidth();
-    const int visee = qMax(8, int(tailleTexteVisee(height(), info().TailleFonte) * 0.8));
+    const int visee = qMax(8, int(tailleTexteVisee(height(), info().TailleFonte)));
     // Whether the whole event fits `blocs` blocks side by side with its text at `taille`
     // pixels: the rows under the header, the widest name beside the narrow columns.
     const auto tient = [&](int blocs, int taille) {

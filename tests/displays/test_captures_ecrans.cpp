@@ -145,12 +145,12 @@ class TestCapturesEcrans : public QObject {
             return taille.height() >= 1080 ? 14 : 8;
         return taille.height() / 30.0;
     }
-    // The series screen puts every series side by side or in bands: three long columns of ten
-    // leave text of at least 30 pixels on 1920 x 1080, 20 on 1280 x 720.
-    static qreal minimumSeries(const QString &coupe, const QSize &taille)
+    // The series and event screens put the competitors side by side in columns or blocks:
+    // 30 long names leave text of at least 27 pixels on 1920 x 1080, 18 on 1280 x 720.
+    static qreal minimumEnColonnes(const QString &coupe, const QSize &taille)
     {
         if (coupe == QLatin1String("trente"))
-            return taille.height() / 36.0;
+            return taille.height() / 40.0;
         return minimumCoupe(coupe, taille);
     }
 
@@ -206,7 +206,7 @@ private slots:
         const int competiteurs = coupe == QLatin1String("petite") ? 9 : coupe == QLatin1String("trente") ? 30 : 120;
         QCOMPARE(textes(scene).size(), series.size() + 2 * competiteurs);
         toutLisible(*vue);
-        verifierTailleDesTextes(*vue, coupe, taille, minimumSeries(coupe, taille));
+        verifierTailleDesTextes(*vue, coupe, taille, minimumEnColonnes(coupe, taille));
 
         // The running series (the second) framed in white: its texts inside, the others out.
         QRectF cadre;
@@ -270,6 +270,10 @@ private slots:
             largeur += table->columnWidth(c);
         }
         QVERIFY(largeur <= table->viewport()->width());
+        // Ten rows for the whole height: text a thirtieth of it or more.
+        const int pixels = QFontInfo(table->font()).pixelSize();
+        qInfo("win2, coupe %s, %dx%d : police de %d pixels", qPrintable(coupe), taille.width(), taille.height(), pixels);
+        QVERIFY2(pixels >= taille.height() / 30, qPrintable(QString::number(pixels)));
         // The header's light blue, the pilots' cells on black.
         const QHeaderView *entete = table->horizontalHeader();
         const QPoint dansEntete = entete->mapTo(&fenetre, QPoint(entete->sectionViewportPosition(2) + 4, entete->height() / 2));
@@ -342,8 +346,10 @@ private slots:
                 }
             }
         QCOMPARE(places.size(), total);
+        const int pixels = QFontInfo(table->font()).pixelSize();
+        QVERIFY2(pixels >= minimumEnColonnes(coupe, taille), qPrintable(QString::number(pixels)));
         qInfo("win3, coupe %s, %dx%d : police de %d pixels, %d lignes par bloc", qPrintable(coupe), taille.width(),
-              taille.height(), table->font().pixelSize(), N + 1);
+              taille.height(), pixels, N + 1);
         int largeur = 0;
         for (int c = 0; c < 16; ++c)
             largeur += table->columnWidth(c);

@@ -259,9 +259,9 @@ private slots:
         QTest::addColumn<int>("ligne");
         QTest::addColumn<int>("pas");
         QTest::addColumn<int>("attendue");
-        QTest::addRow("ligne de 90, pas 0") << 90 << 0 << 40;
+        QTest::addRow("ligne de 90, pas 0") << 90 << 0 << 45;
         QTest::addRow("ligne de 90, pas 10 : le texte ne touche pas la suivante") << 90 << 10 << 64;
-        QTest::addRow("ligne de 50, pas 5") << 50 << 5 << 29;
+        QTest::addRow("ligne de 50, pas 5") << 50 << 5 << 30;
         QTest::addRow("ligne nulle : un pixel") << 0 << 0 << 1;
     }
     void taillePourLigne()

@@ -1,5 +1,6 @@
 #include "ecrans.h"
 #include "classification/classement.h"
+#include "classification/classement_general.h"
 
 #include <QDateTime>
 #include <QGuiApplication>
@@ -17,49 +18,87 @@ QString texteChronoEcran(qint64 millisecondes)
     return QDateTime::fromMSecsSinceEpoch(millisecondes, Qt::UTC).toString(QStringLiteral("mm:ss"));
 }
 
+qreal tailleTexteVisee(int hauteurFenetre, int pasFonte)
+{
+    const int pas = qBound(TailleFonteMin, pasFonte, TailleFonteMax);
+    return hauteurFenetre / 28.0 * (1 + 0.08 * pas);
+}
+
+int taillePourLigne(int hauteurLigne, int pasFonte)
+{
+    const int pas = qBound(TailleFonteMin, pasFonte, TailleFonteMax);
+    return qMax(1, int(hauteurLigne * (0.5 + 0.022 * pas)));
+}
+
+namespace {
+// The competitors of a series, at most ten in stored order, then by Nom and Prenom.
+QVector<LignePreparation> lignesDeSerie(const Serie &serie)
+{
+    QVector<LignePreparation> lignes;
+    for (const Evaluation &ev : serie.evaluations) {
+        if (lignes.size() == 10)
+            break;
+        lignes.append(LignePreparation{ev.Orvik, ev.Club, ev.Nom, ev.Prenom});
+    }
+    std::stable_sort(lignes.begin(), lignes.end(), [](const LignePreparation &a, const LignePreparation &b) {
+        if (a.Nom != b.Nom)
+            return a.Nom < b.Nom;
+        return a.Prenom < b.Prenom;
+    });
+    return lignes;
+}
+
+// The first three places of the general classification, ties included (at most ten rows).
+void podium(const EtatCompetition &c, Preparation &p)
+{
+    for (const ClassementGeneral &g : calculerClassementGeneral(c.epreuves)) {
+        if (p.lignes.size() == 10 || g.Classement.section(QLatin1Char(' '), 0, 0).toInt() > 3)
+            break;
+        p.lignes.append(LignePreparation{g.Orvik, g.Club, g.Nom, g.Prenom});
+        p.rangs.append(g.Classement);
+    }
+}
+}  // namespace
+
 Preparation preparationAAfficher(const EtatCompetition &c)
 {
     Preparation p;
     if (c.epreuveCourante < 0 || c.serieCourante < 0 || c.epreuveCourante >= c.epreuves.size())
         return p;
     const QStringList noms = nomsPublicsEpreuves();
-    const Serie *annoncee = nullptr;
+    p.aChanger = true;
+    p.titreAChanger = true;
     if (c.epreuveCourante == 0) {
-        p.aChanger = true;
-        p.titreAChanger = true;
         p.titre = noms.at(1) + QStringLiteral(" - Série n° ") + QString::number(1);
         if (!c.epreuves.at(0).series.isEmpty())
-            annoncee = &c.epreuves.at(0).series.at(0);
-    } else {
-        const QVector<Serie> &series = c.epreuves.at(c.epreuveCourante).series;
-        if (c.serieCourante >= series.size())
-            return p;  // a series index left from another event: nothing to announce
-        p.aChanger = true;
-        if (series.at(c.serieCourante).SerieTerminee)
-            return p;  // emptied, the title stays
-        p.titreAChanger = true;
-        const int indice = c.serieCourante + (c.decollageDonne ? 1 : 0);
-        if (indice >= series.size()) {
-            p.titre = c.epreuveCourante == 4
-                          ? QStringLiteral("...")
-                          : noms.at(c.epreuveCourante + 1) + QStringLiteral(" - Série n° 1");
-        } else {
-            p.titre = noms.at(c.epreuveCourante) + QStringLiteral(" - Série n° ") + QString::number(indice + 1);
-            annoncee = &series.at(indice);
-        }
+            p.lignes = lignesDeSerie(c.epreuves.at(0).series.at(0));
+        return p;
     }
-    if (annoncee) {
-        for (const Evaluation &ev : annoncee->evaluations) {
-            if (p.lignes.size() == 10)
-                break;
-            p.lignes.append(LignePreparation{ev.Orvik, ev.Club, ev.Nom, ev.Prenom});
-        }
-        std::stable_sort(p.lignes.begin(), p.lignes.end(), [](const LignePreparation &a, const LignePreparation &b) {
-            if (a.Nom != b.Nom)
-                return a.Nom < b.Nom;
-            return a.Prenom < b.Prenom;
-        });
+    const QVector<Serie> &series = c.epreuves.at(c.epreuveCourante).series;
+    if (c.serieCourante >= series.size()) {
+        p = {};
+        return p;  // a series index left from another event: nothing to announce
     }
+    // Once the current series has taken off or is over, the pilots of the next one get ready.
+    const bool passee = c.decollageDonne || series.at(c.serieCourante).SerieTerminee;
+    const int indice = c.serieCourante + (passee ? 1 : 0);
+    if (indice < series.size()) {
+        p.titre = noms.at(c.epreuveCourante) + QStringLiteral(" - Série n° ") + QString::number(indice + 1);
+        p.lignes = lignesDeSerie(series.at(indice));
+        return p;
+    }
+    const int suivante = c.epreuveCourante + 1;
+    if (suivante < c.epreuves.size() && !c.epreuves.at(suivante).series.isEmpty()) {
+        p.titre = noms.at(suivante) + QStringLiteral(" - Série n° 1");
+        p.lignes = lignesDeSerie(c.epreuves.at(suivante).series.at(0));
+        return p;
+    }
+    // Nothing left to fly yet (the next event's series not drawn) or at all (the cup is
+    // over): the podium as it stands.
+    p.titre = suivante < c.epreuves.size() ? QStringLiteral("Podium provisoire de la Orvik's Cup")
+                                           : QStringLiteral("Podium de la Orvik's Cup");
+    p.podium = true;
+    podium(c, p);
     return p;
 }
 
@@ -131,3 +170,19 @@ Bureau bureauActuel()
 }
 
 void installerBureau(const Bureau *bureau) { bureauInstalle = bureau; }
+
+PremiereOuverture premiereOuverture(const Bureau &bureau, const QRect &fenetrePrincipale, const QSize &taille)
+{
+    PremiereOuverture ouverture;
+    ouverture.geometrie = placementFenetre(FenetreInfo{}, taille, bureau);
+    if (bureau.ecrans.size() < 2)
+        return ouverture;
+    const QPoint centre = fenetrePrincipale.center();
+    for (const QRect &ecran : bureau.ecrans)
+        if (!ecran.contains(centre)) {
+            ouverture.geometrie = ecran;
+            ouverture.pleinEcran = true;
+            break;
+        }
+    return ouverture;
+}

@@ -18,12 +18,25 @@ QString texteChronoEcran(qint64 millisecondes);
 constexpr int TailleFonteMin = 0;
 constexpr int TailleFonteMax = 10;
 
+// Pixel size the main text of a screen aims at in a window `hauteurFenetre` pixels high: a
+// twenty-eighth of it at step 0, the steps adding 8 % each (step 10: 1.8 times). The text is
+// made smaller where the content would not fit at that size.
+qreal tailleTexteVisee(int hauteurFenetre, int pasFonte);
+// Pixel size of the text in table rows `hauteurLigne` high: from half the row at step 0 to
+// 72 % at step 10, so that the text never touches the next row.
+int taillePourLigne(int hauteurLigne, int pasFonte);
+
 // What the preparation screen announces.
 struct Preparation {
     bool aChanger = false;      // false: the screen keeps its rows and title
     bool titreAChanger = false;
     QString titre;
     QVector<LignePreparation> lignes;  // at most 10, by Nom then Prenom
+    // The rank shown in the Position column of each row when it is not the row's number
+    // (the podium: "1", "2 ex aequo"...); empty otherwise.
+    QStringList rangs;
+    // The rows are the podium of the cup, not a series to get ready for.
+    bool podium = false;
 };
 Preparation preparationAAfficher(const EtatCompetition &competition);
 
@@ -50,3 +63,12 @@ void installerBureau(const Bureau *bureau);
 // connected screen any more (a second screen unplugged since): centred there too, no larger
 // than that area. Otherwise the stored (X, Y, L, H).
 QRect placementFenetre(const FenetreInfo &info, const QSize &taille, const Bureau &bureau);
+
+// Where a screen never placed opens: with a second screen connected (a projector, a TV),
+// full-screen on the first screen that does not hold the centre of the main window
+// (`fenetrePrincipale`, in desktop pixels); on a single screen, as placementFenetre() says.
+struct PremiereOuverture {
+    QRect geometrie;
+    bool pleinEcran = false;
+};
+PremiereOuverture premiereOuverture(const Bureau &bureau, const QRect &fenetrePrincipale, const QSize &taille);

@@ -57,6 +57,16 @@ void FenetreEcran::preparer(QAbstractScrollArea *vueCentrale, QLabel *logo)
         enfant->setPalette(palette());
 }
 
+void FenetreEcran::dimensionnerTitre(QLabel *titre)
+{
+    if (pixelsTitreForme_ == 0)
+        pixelsTitreForme_ = QFontInfo(titre->font()).pixelSize();
+    QFont police = titre->font();
+    police.setPixelSize(qBound(pixelsTitreForme_, height() / 20, 64));
+    if (police != titre->font())
+        titre->setFont(police);
+}
+
 void FenetreEcran::ecrireChrono(QLabel *ecoule, QLabel *restant)
 {
     const EtatCoupe &e = etat();

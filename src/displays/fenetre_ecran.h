@@ -31,6 +31,9 @@ public:
 protected:
     // Once the form is set up: the view whose content drags the window, and the logo label.
     void preparer(QAbstractScrollArea *vueCentrale, QLabel *logo);
+    // A one-line title in the top band grows with the window (a twentieth of its height),
+    // never below the form's size nor past the band.
+    void dimensionnerTitre(QLabel *titre);
     // The two chronometer labels of Win1, Win2 and Win3.
     static void ecrireChrono(QLabel *ecoule, QLabel *restant);
 
@@ -43,6 +46,8 @@ private:
     void deplacerDe(const QPoint &depuis, const QPoint &vers);
 
     const int indice_;
+    // The title's font as the form gives it: the smallest it is drawn at.
+    int pixelsTitreForme_ = 0;
     QWidget *vue_ = nullptr;
     QWidget *widgetSousCurseur_ = nullptr;
     QPoint pointVue_;

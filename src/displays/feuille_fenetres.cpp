@@ -71,14 +71,26 @@ void FeuilleFenetres::basculer(Ecran ecran)
     FenetreEcran *w = ecranNumero(ecran);
     if (b->isChecked()) {
         const FenetreInfo &f = w->info();
-        const QRect place = placementFenetre(f, w->size(), bureauActuel());
-        w->setGeometry(place);
-        // A stored placement is the frame's position, as x() and y() give it.
-        if (place == QRect(f.X, f.Y, f.L, f.H))
-            w->move(f.X, f.Y);
+        const Bureau bureau = bureauActuel();
+        bool pleinEcran = false;
+        if (f.X == 0 && f.Y == 0) {
+            // Never placed: on the projector or TV when there is one.
+            const PremiereOuverture ouverture = premiereOuverture(bureau, fenetre->frameGeometry(), w->size());
+            w->setGeometry(ouverture.geometrie);
+            pleinEcran = ouverture.pleinEcran;
+        } else {
+            const QRect place = placementFenetre(f, w->size(), bureau);
+            w->setGeometry(place);
+            // A stored placement is the frame's position, as x() and y() give it.
+            if (place == QRect(f.X, f.Y, f.L, f.H))
+                w->move(f.X, f.Y);
+        }
         if (ecran == Coupe)
             emit classementGeneralAActualiser();
-        w->show();
+        if (pleinEcran)
+            w->showFullScreen();
+        else
+            w->show();
         // The cup screen shown again at the same size gets no resize: the classification
         // just computed is drawn here.
         if (ecran == Preparation || ecran == Coupe)
@@ -160,7 +172,12 @@ void FeuilleFenetres::afficherChrono()
         win3->afficherChrono();
 }
 
-void FeuilleFenetres::rafraichirPreparation() { win2->miseAJour(); }
+void FeuilleFenetres::rafraichirPreparation()
+{
+    win2->miseAJour();
+    if (win3->isVisible())
+        win3->miseAJour();
+}
 
 void FeuilleFenetres::rafraichirArbre(ArbreEpreuves::Page page)
 {
@@ -176,6 +193,9 @@ void FeuilleFenetres::rafraichirArbre(ArbreEpreuves::Page page)
     case ArbreEpreuves::Page::NotesEpreuves2a5:
         win1->miseAJour();
         win2->miseAJour();
+        // A series opened, ended or reset: the event's standings as they now stand.
+        if (win3->isVisible())
+            win3->miseAJour();
         break;
     case ArbreEpreuves::Page::Aucune:
         break;

@@ -39,16 +39,27 @@ QPixmap fondEcran()
     return fond;
 }
 
-const QPixmap &FondMisALEchelle::pourHauteur(int hauteur)
+const QPixmap &FondMisALEchelle::pourTaille(const QSize &taille)
 {
-    if (image_.height() != hauteur)
-        image_ = fondEcran().scaledToHeight(qMax(1, hauteur), Qt::FastTransformation);
+    const QSize voulue = taille.expandedTo(QSize(1, 1));
+    if (taille_ != voulue) {
+        taille_ = voulue;
+        const QPixmap source = fondEcran();
+        if (source.isNull()) {
+            image_ = QPixmap();
+            return image_;
+        }
+        const QPixmap couvrante = source.scaled(voulue, Qt::KeepAspectRatioByExpanding, Qt::FastTransformation);
+        image_ = couvrante.copy((couvrante.width() - voulue.width()) / 2, (couvrante.height() - voulue.height()) / 2,
+                                voulue.width(), voulue.height());
+    }
     return image_;
 }
 
-qreal echelleQuiTient(qreal largeur, qreal hauteur, const std::function<QSize(qreal largeur, qreal hauteur)> &etendue)
+qreal echelleQuiTient(qreal largeur, qreal hauteur, qreal visee,
+                      const std::function<QSize(qreal largeur, qreal hauteur)> &etendue)
 {
-    qreal echelle = 1;
+    qreal echelle = visee;
     while (echelle > 0.3) {
         const QSize atteinte = etendue(largeur / echelle, hauteur / echelle);
         if (atteinte.width() <= largeur / echelle && atteinte.height() <= hauteur / echelle)

@@ -15,7 +15,7 @@ QVariant ModelTableWin2::data(const QModelIndex &index, int role) const
     const int colonne = index.column();
     if (role == Qt::DisplayRole) {
         switch (colonne) {
-        case 0: return index.row() + 1;
+        case 0: return index.row() < rangs_.size() ? QVariant(rangs_.at(index.row())) : QVariant(index.row() + 1);
         case 1: return l.Orvik;
         case 2: return QStringLiteral("  ") + l.Prenom + QLatin1Char(' ') + l.Nom + QStringLiteral("  ");
         case 3: return QStringLiteral("  ") + l.Club;

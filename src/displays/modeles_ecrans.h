@@ -8,8 +8,9 @@
 class ModelTableWin2 : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ModelTableWin2(const QVector<LignePreparation> &lignes, QObject *parent = nullptr)
-        : QAbstractTableModel(parent), lignes_(lignes) {}
+    // `rangs`: the Position column's texts when they are not the row numbers.
+    ModelTableWin2(const QVector<LignePreparation> &lignes, const QStringList &rangs, QObject *parent = nullptr)
+        : QAbstractTableModel(parent), lignes_(lignes), rangs_(rangs) {}
     int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 10; }
     int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
     QVariant data(const QModelIndex &index, int role) const override;
@@ -19,6 +20,7 @@ public:
 
 private:
     const QVector<LignePreparation> &lignes_;
+    const QStringList &rangs_;
 };
 
 class ModelTableWin3 : public QAbstractTableModel {

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QResizeEvent>
+#include <QtMath>
 
 Win1Graphique::Win1Graphique(Ui::win1 *ui, QObject *parent) : QGraphicsScene(parent), ui(ui) {}
 
@@ -20,18 +21,20 @@ void Win1Graphique::affichageSeries()
     const qreal largeurVue = ui->graphicsView->width();
     const qreal hauteurVue = ui->graphicsView->height();
 
+    // Drawn in units of a 16-pixel text, then the whole scene is scaled to the window.
     QFont titre(QStringLiteral("Arial Black"));
     titre.setPixelSize(16);
-    // The title's size is the unit of the vertical spacing: a title, then a line each two units.
+    // The title's size is the unit of the vertical spacing: a title, then a line each 1.5 units.
     const int hauteurTitre = titre.pixelSize();
+    const int pasLigne = hauteurTitre * 3 / 2;
     QFont entree(QStringLiteral("Arial"));
-    entree.setPixelSize(16 + e.fenetresInfo[0].TailleFonte);
+    entree.setPixelSize(16);
     const QPen cadre(Qt::white, 1);
 
     const QVector<Serie> series = e.epreuves.value(e.epreuveCourante).series;
     const QFontMetrics mesure(entree);
     // The competitor's number sits in a fixed width, its name after it.
-    const int largeurNumero = mesure.horizontalAdvance(QStringLiteral("8888..."));
+    const int largeurNumero = mesure.horizontalAdvance(QStringLiteral("8888 "));
     int nomLePlusLarge = -1;
     for (const Serie &serie : series)
         for (const Evaluation &ev : serie.evaluations)
@@ -51,7 +54,7 @@ void Win1Graphique::affichageSeries()
             if (dessiner)
                 ajouterTexte(*this, QStringLiteral("Série n° ") + QString::number(i), titre, QColor(0, 255, 255), x,
                              titreY);
-            int ligneY = titreY + 2 * hauteurTitre;
+            int ligneY = titreY + pasLigne + hauteurTitre / 2;
             for (const Evaluation &ev : serie.evaluations) {
                 if (dessiner) {
                     ajouterTexte(*this, QString::number(ev.Orvik), entree, QColor(255, 240, 128), x, ligneY);
@@ -61,7 +64,7 @@ void Win1Graphique::affichageSeries()
                     ajouterTexte(*this, ev.Nom + QLatin1Char(' ') + ev.Prenom, entree, couleur, x + largeurNumero,
                                  ligneY);
                 }
-                ligneY += 2 * hauteurTitre;
+                ligneY += pasLigne;
             }
             plusBas = qMax(plusBas, ligneY);
             plusADroite = qMax(plusADroite, x + largeurColonne);
@@ -84,16 +87,17 @@ void Win1Graphique::affichageSeries()
         return QSize(plusADroite, plusBas);
     };
 
-    // What does not fit the screen is drawn smaller rather than cut off: the audience must
-    // find every series (a large event on a small screen).
-    const qreal echelle = echelleQuiTient(largeurVue, hauteurVue, [&](qreal l, qreal) { return disposer(l, false); });
+    // As large as the window's size asks; what does not fit is drawn smaller rather than cut
+    // off: the audience must find every series (a large event on a small screen).
+    const qreal visee = tailleTexteVisee(ui->graphicsView->window()->height(), e.fenetresInfo[0].TailleFonte) / 16;
+    const qreal echelle =
+        echelleQuiTient(largeurVue, hauteurVue, visee, [&](qreal l, qreal) { return disposer(l, false); });
     const qreal largeur = largeurVue / echelle;
     const qreal hauteur = hauteurVue / echelle;
     setSceneRect(0, 0, largeur, hauteur);
     ui->graphicsView->setTransform(QTransform::fromScale(echelle, echelle));
 
-    const QPixmap &image = fond.pourHauteur(int(hauteur));
-    addPixmap(image)->setPos((largeur - image.width()) * 0.5, 0);
+    addPixmap(fond.pourTaille(QSize(qCeil(largeur), qCeil(hauteur))));
     disposer(largeur, true);
 }
 
@@ -125,5 +129,6 @@ void Win1::miseAJour()
 void Win1::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
+    dimensionnerTitre(ui->titreLabel);
     miseAJour();
 }

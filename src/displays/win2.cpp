@@ -28,7 +28,7 @@ void Win2::miseAJour()
     EtatCoupe &e = etat();
     QTableView *table = ui->tableView;
     if (!modele) {
-        modele = new ModelTableWin2(e.lignesPreparation, this);
+        modele = new ModelTableWin2(e.lignesPreparation, rangs, this);
         table->setModel(modele);
         QFont police = table->font();
         police.setPointSize(11);
@@ -40,17 +40,38 @@ void Win2::miseAJour()
     if (!p.aChanger)
         return;
     e.lignesPreparation = p.lignes;
+    rangs = p.rangs;
     modele->rafraichir();
-    if (!p.titreAChanger)
-        return;
-    ui->titre2Label->setText(p.titre);
-
-    QFont police = table->font();
-    police.setPointSize(11 + 2 * info().TailleFonte);
-    table->setFont(police);
-    table->resizeColumnsToContents();
+    if (p.titreAChanger) {
+        ui->titre1Label->setText(p.podium ? QStringLiteral("Classement général") : QStringLiteral("Préparation prochaine série"));
+        ui->titre2Label->setText(p.titre);
+    }
     if (table->styleSheet() != styleWin2)
         table->setStyleSheet(styleWin2);
+    disposer();
+}
+
+void Win2::disposer()
+{
+    QTableView *table = ui->tableView;
+    // The text fills its row as the step asks; a pixel less at a time while the four columns
+    // would not fit across (long names, long clubs).
+    const int interieur = table->height() - 2 * table->frameWidth();
+    const int largeur = table->width() - 2 * table->frameWidth();
+    for (int taille = taillePourLigne(interieur / 11, info().TailleFonte);; --taille) {
+        QFont police = table->font();
+        police.setPixelSize(qMax(8, taille));
+        if (table->font() != police)
+            table->setFont(police);
+        if (table->horizontalHeader()->font() != police)
+            table->horizontalHeader()->setFont(police);
+        table->resizeColumnsToContents();
+        int total = 0;
+        for (int c = 0; c < 4; ++c)
+            total += table->columnWidth(c);
+        if (total <= largeur || taille <= 8)
+            break;
+    }
     dimensionnerLignes();
 }
 
@@ -66,7 +87,10 @@ void Win2::dimensionnerLignes()
 void Win2::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
-    dimensionnerLignes();
+    if (modele)
+        disposer();
+    else
+        dimensionnerLignes();
 }
 
 void Win2::showEvent(QShowEvent *evenement)

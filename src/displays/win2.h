@@ -20,10 +20,14 @@ protected:
     void showEvent(QShowEvent *evenement) override;
 
 private:
+    // Text size and columns for the window's size.
+    void disposer();
     // Ten rows that fill the table below its header exactly.
     void dimensionnerLignes();
 
     Ui::win2 *ui;
     ModelTableWin2 *modele = nullptr;
+    // The Position column's ranks when they are not the row numbers (the podium).
+    QStringList rangs;
     QStringList nomsEpreuves;
 };

@@ -84,40 +84,89 @@ void Win3::miseAJour()
     // First, as the header's height depends on it.
     if (table->styleSheet() != styleWin3)
         table->setStyleSheet(styleWin3);
-    e.lignesEpreuve = lignesEpreuveTriees(e.epreuves.value(e.epreuveCourante));
+    const Epreuve &epreuve = e.epreuves.value(e.epreuveCourante);
+    e.lignesEpreuve = lignesEpreuveTriees(epreuve);
+    ui->titre1Label->setText(epreuveFinie(epreuve) ? QStringLiteral("Classement final de l'épreuve")
+                                                   : QStringLiteral("Classement provisoire de l'épreuve"));
     ui->titre2Label->setText(nomsEpreuves.value(e.epreuveCourante));
+    disposer();
+}
 
-    // The Part's sizes first: the table at 8 points + the step, the headers at 11, columns of
-    // 50 pixels at least. When that leaves a name no room in its block, the headers take the
-    // table's font, then the narrow columns shrink to their contents, then the table's font
-    // loses a point (down to 6): nothing is cut off.
-    const int taillePrevue = 8 + info().TailleFonte;
+bool Win3::epreuveFinie(const Epreuve &epreuve)
+{
+    if (epreuve.series.isEmpty())
+        return false;
+    for (const Serie &serie : epreuve.series)
+        if (!serie.SerieTerminee)
+            return false;
+    return true;
+}
+
+void Win3::disposer()
+{
+    EtatCoupe &e = etat();
+    QTableView *table = ui->tableView;
+    const int n = e.lignesEpreuve.size();
+    const int marge = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
+    const int largeur = table->width() - 2 * table->frameWidth();
+    const int hauteur = table->height() - 2 * table->frameWidth();
+    const int visee = qMax(8, int(tailleTexteVisee(height(), info().TailleFonte)));
+    // Whether the whole event fits `blocs` blocks side by side with its text at `taille`
+    // pixels: the rows under the header, the widest name beside the narrow columns.
+    const auto tient = [&](int blocs, int taille) {
+        QFont police = table->font();
+        police.setPixelSize(taille);
+        const QFontMetrics mesure(police);
+        const int lignesParBloc = qMax(1, (n + blocs - 1) / blocs);
+        if (1.25 * mesure.height() * (lignesParBloc + 1) + 8 > hauteur)
+            return false;
+        int nomLePlusLarge = 0;
+        for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve))
+            nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(l.Nom + QLatin1Char(' ') + l.Prenom));
+        const int etroites = mesure.horizontalAdvance(QStringLiteral("Pos.")) + mesure.horizontalAdvance(QStringLiteral("Orvik n°"))
+                             + mesure.horizontalAdvance(QStringLiteral("Points")) + 6 * marge;
+        return etroites + nomLePlusLarge + 2 * marge <= largeur / blocs;
+    };
+    // As few blocks as give the largest text: a small event takes the whole width, a large
+    // one all four blocks.
+    int taillePrevue = 0;
+    blocs_ = 4;
+    for (int blocs = 1; blocs <= 4; ++blocs) {
+        int taille = visee;
+        while (taille > 8 && !tient(blocs, taille))
+            --taille;
+        if (taille > taillePrevue) {
+            taillePrevue = taille;
+            blocs_ = blocs;
+        }
+    }
+    for (int k = 0; k < 4; ++k)
+        for (int c = 4 * k; c < 4 * k + 4; ++c)
+            table->setColumnHidden(c, k >= blocs_);
+    // The estimate checked on the real columns: when a name still has no room in its block,
+    // the narrow columns shrink to their contents, then the text loses a pixel (down to 8).
     QHeaderView *entete = table->horizontalHeader();
     for (int taille = taillePrevue;; --taille) {
         QFont police = table->font();
-        police.setPointSize(taille);
+        police.setPixelSize(taille);
         if (table->font() != police)
             table->setFont(police);
+        if (entete->font() != police)
+            entete->setFont(police);
         const QFontMetrics mesure(police);
         int nomLePlusLarge = 0;
         for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve))
             nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(l.Nom + QLatin1Char(' ') + l.Prenom));
-        const int marge = 2 * table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 2;
-        QFont policeEntete = police;
-        policeEntete.setPointSize(taille == taillePrevue ? 11 : taille);
-        const std::pair<QFont, int> essais[] = {{policeEntete, 50}, {police, 50}, {police, mesure.height()}};
-        bool tient = false;
-        for (const auto &[policeEssai, minimum] : essais) {
-            if (entete->font() != policeEssai)
-                entete->setFont(policeEssai);
+        bool assez = false;
+        for (const int minimum : {qMax(24, 50 * taille / 15), mesure.height()}) {
             entete->setMinimumSectionSize(minimum);
             dimensionnerLignes(mesure);
             if (dimensionnerColonnes(mesure) >= nomLePlusLarge + marge) {
-                tient = true;
+                assez = true;
                 break;
             }
         }
-        if (tient || taille <= qMin(6, taillePrevue))
+        if (assez || taille <= qMin(8, taillePrevue))
             break;
     }
 }
@@ -125,17 +174,17 @@ void Win3::miseAJour()
 void Win3::dimensionnerLignes(const QFontMetrics &mesure)
 {
     QTableView *table = ui->tableView;
-    // Rows 1.25 times the text's height; closer when that is what it takes for the whole
-    // event to fit the four blocks, never closer than the text.
+    // The blocks share the event evenly, their rows spread down the table (up to twice the
+    // text's height), never closer than the text.
     const int hauteurDisponible = table->height() - 2 * table->frameWidth() - hauteurEntete(*table);
-    const int lignesParBloc = qMax(1, (int(etat().lignesEpreuve.size()) + 3) / 4);
-    const int hauteurLigne =
-        qMax(mesure.height(), qMin(int(1.25 * mesure.height()), hauteurDisponible / lignesParBloc));
+    const int lignesParBloc = qMax(1, (int(etat().lignesEpreuve.size()) + blocs_ - 1) / blocs_);
+    const int hauteurLigne = qMax(mesure.height(), qMin(2 * mesure.height(), hauteurDisponible / lignesParBloc));
     table->verticalHeader()->setMinimumSectionSize(qMin(24, hauteurLigne));
     table->verticalHeader()->setDefaultSectionSize(hauteurLigne);
-    // N depends on the row height alone: known before the cells are measured, so that the
-    // columns are sized on what the blocks will show.
+    // N from the rows that fit, no more than the blocks' share: known before the cells are
+    // measured, so that the columns are sized on what the blocks will show.
     compterLignes();
+    etat().nbLignesWin3 = qMin(etat().nbLignesWin3, lignesParBloc - 1);
     modele->rafraichir();
 }
 
@@ -147,9 +196,9 @@ int Win3::dimensionnerColonnes(const QFontMetrics &mesure)
     // Within the frame: the last block's points are not clipped by it.
     const int largeur = table->width() - 2 * table->frameWidth();
     int plusEtroit = std::numeric_limits<int>::max();
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < blocs_; ++k) {
         const int S = table->columnWidth(4 * k) + table->columnWidth(4 * k + 1) + table->columnWidth(4 * k + 3);
-        table->setColumnWidth(4 * k + 2, qMax(int(largeur / 4.0 - S), minimumPilote));
+        table->setColumnWidth(4 * k + 2, qMax(int(largeur / qreal(blocs_) - S), minimumPilote));
         plusEtroit = qMin(plusEtroit, table->columnWidth(4 * k + 2));
     }
     return plusEtroit;
@@ -158,7 +207,12 @@ int Win3::dimensionnerColonnes(const QFontMetrics &mesure)
 void Win3::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
-    compterLignes();
+    // Laid out again for the new size at once (the "full screen" menu entry, a drag of the
+    // border), not at the next refresh.
+    if (modele && etat().epreuveCourante >= 0)
+        disposer();
+    else
+        compterLignes();
 }
 
 void Win3::showEvent(QShowEvent *evenement)

@@ -2,12 +2,14 @@
 #include "ui_win4.h"
 
 #include "data/etat.h"
+#include "displays/ecrans.h"
 #include "displays/fond_ecran.h"
 
 #include <QFontMetrics>
 #include <QGraphicsSimpleTextItem>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QtMath>
 
 Win4Graphique::Win4Graphique(Ui::win4 *ui, QObject *parent) : QGraphicsScene(parent), ui(ui) {}
 
@@ -20,11 +22,11 @@ void Win4Graphique::affichageClassementFinal()
     const qreal largeurVue = ui->graphicsView->width();
     const qreal hauteurVue = ui->graphicsView->height();
 
+    // Drawn in units of a 16-pixel text, then the whole scene is scaled to the window.
     QFont badge(QStringLiteral("Arial Black"));
-    badge.setPixelSize(16);
-    const int P = badge.pixelSize();
+    badge.setPixelSize(TexteCoupe);
     QFont entree(QStringLiteral("Arial"));
-    entree.setPixelSize(16 + e.fenetresInfo[3].TailleFonte);
+    entree.setPixelSize(TexteCoupe);
     const QFontMetrics mesure(entree);
     const QColor bleu(0, 128, 255);
 
@@ -37,47 +39,48 @@ void Win4Graphique::affichageClassementFinal()
     // Records down and across in columns; `dessiner` false only measures where they end.
     const auto disposer = [&](qreal hauteur, bool dessiner) {
         int x = 20;
-        int y = P;
+        int y = HautCoupe;
         int droiteLaPlusLoin = 0;
         QSize atteinte;
         for (int i = 0; i < classement.size(); ++i) {
             const ClassementGeneral &c = classement.at(i);
             if (dessiner) {
-                const QPolygonF forme({QPointF(x + 8, y + 14 - P), QPointF(x + 48, y + 14 - P),
-                                       QPointF(x + 40, y + P + 4), QPointF(x, y + P + 4)});
+                const QPolygonF forme({QPointF(x + 6, y - 1), QPointF(x + 40, y - 1), QPointF(x + 34, y + 19),
+                                       QPointF(x, y + 19)});
                 addPolygon(forme, QPen(bleu), QBrush(bleu));
                 QString rang = c.Classement;
                 rang.remove(QStringLiteral("ex aequo"));
                 QGraphicsSimpleTextItem *texteRang = ajouterTexte(*this, rang, badge, Qt::white, 0, 0);
                 const QRectF cadre = texteRang->boundingRect();
-                texteRang->setPos(x + 23 - cadre.width() / 2, y + 8 - cadre.height() / 2);
-                ajouterTexte(*this, QString::number(c.TotalPts), entree, Qt::white, x + 80, y);
-                ajouterTexte(*this, QString::number(c.Orvik), entree, QColor(255, 240, 128), x + 140, y);
-                ajouterTexte(*this, c.Nom + QLatin1Char(' ') + c.Prenom, entree, Qt::white, x + 200, y);
+                texteRang->setPos(x + 20 - cadre.width() / 2, y + 9 - cadre.height() / 2);
+                ajouterTexte(*this, QString::number(c.TotalPts), entree, Qt::white, x + 50, y);
+                ajouterTexte(*this, QString::number(c.Orvik), entree, QColor(255, 240, 128), x + 96, y);
+                ajouterTexte(*this, c.Nom + QLatin1Char(' ') + c.Prenom, entree, Qt::white, x + DecalageNomCoupe, y);
             }
-            droiteLaPlusLoin = qMax(droiteLaPlusLoin, x + 200 + largeursNoms.at(i));
-            atteinte = atteinte.expandedTo(QSize(droiteLaPlusLoin, y + qMax(P + 4, mesure.height())));
+            droiteLaPlusLoin = qMax(droiteLaPlusLoin, x + DecalageNomCoupe + largeursNoms.at(i));
+            atteinte = atteinte.expandedTo(QSize(droiteLaPlusLoin, y + qMax(20, mesure.height())));
             if (i + 1 < classement.size()) {
-                y += 2 * P;
-                if (y + 2 * P > hauteur) {
-                    x = droiteLaPlusLoin + 40;
+                y += PasCoupe;
+                if (y + mesure.height() > hauteur) {
+                    x = droiteLaPlusLoin + EcartColonnesCoupe;
                     droiteLaPlusLoin = 0;
-                    y = P;
+                    y = HautCoupe;
                 }
             }
         }
         return atteinte;
     };
 
-    // A classification longer than the screen holds is drawn smaller rather than cut off.
-    const qreal echelle = echelleQuiTient(largeurVue, hauteurVue, [&](qreal, qreal h) { return disposer(h, false); });
+    // As large as the window's size asks, smaller where the classification would not fit.
+    const qreal visee = tailleTexteVisee(ui->graphicsView->window()->height(), e.fenetresInfo[3].TailleFonte) / TexteCoupe;
+    const qreal echelle =
+        echelleQuiTient(largeurVue, hauteurVue, visee, [&](qreal, qreal h) { return disposer(h, false); });
     const qreal largeur = largeurVue / echelle;
     const qreal hauteur = hauteurVue / echelle;
     setSceneRect(0, 0, largeur, hauteur);
     ui->graphicsView->setTransform(QTransform::fromScale(echelle, echelle));
 
-    const QPixmap &image = fond.pourHauteur(int(hauteur));
-    addPixmap(image)->setPos((largeur - image.width()) * 0.5, 0);
+    addPixmap(fond.pourTaille(QSize(qCeil(largeur), qCeil(hauteur))));
     disposer(hauteur, true);
 }
 
@@ -132,5 +135,6 @@ void Win4::titreSlot()
 void Win4::resizeEvent(QResizeEvent *evenement)
 {
     FenetreEcran::resizeEvent(evenement);
+    dimensionnerTitre(ui->titreLabel);
     miseAJour();
 }

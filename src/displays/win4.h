@@ -11,6 +11,15 @@ class win4;
 }
 class QTimer;
 
+// The cup screen's drawing, in scene units before its scaling to the window: the entries'
+// text size, the first row's top, the row step, the name's offset in its record and the gap
+// between columns.
+constexpr int TexteCoupe = 16;
+constexpr int HautCoupe = 12;
+constexpr int PasCoupe = 24;
+constexpr int DecalageNomCoupe = 136;
+constexpr int EcartColonnesCoupe = 32;
+
 class Win4Graphique : public QGraphicsScene {
     Q_OBJECT
 public:

@@ -60,3 +60,12 @@ inline QVector<Epreuve> grandeCoupe()
     }
     return epreuves;
 }
+
+// The first three series of that cup in every event: 30 competitors with its long names.
+inline QVector<Epreuve> coupeDeTrente()
+{
+    QVector<Epreuve> epreuves = grandeCoupe();
+    for (Epreuve &epreuve : epreuves)
+        epreuve.series.resize(3);
+    return epreuves;
+}

@@ -72,7 +72,9 @@ class TestCapturesEcrans : public QObject {
     void chargerCoupe(const QString &coupe)
     {
         EtatCoupe &e = etat();
-        e.epreuves = coupe == QLatin1String("petite") ? petiteCoupe() : grandeCoupe();
+        e.epreuves = coupe == QLatin1String("petite") ? petiteCoupe()
+                     : coupe == QLatin1String("trente")  ? coupeDeTrente()
+                                                         : grandeCoupe();
         e.epreuveCourante = 1;
         e.serieCourante = 1;
         e.lieuCourse = QStringLiteral("Saint-Oriel-du-Lac");
@@ -91,7 +93,7 @@ class TestCapturesEcrans : public QObject {
     {
         QTest::addColumn<QString>("coupe");
         QTest::addColumn<QSize>("taille");
-        for (const char *coupe : {"petite", "grande"})
+        for (const char *coupe : {"petite", "trente", "grande"})
             for (const QSize &taille : {QSize(1920, 1080), QSize(1280, 720)})
                 QTest::addRow("%s-coupe-%dx%d", coupe, taille.width(), taille.height()) << coupe << taille;
     }
@@ -110,18 +112,46 @@ class TestCapturesEcrans : public QObject {
         }
     }
 
-    // The small cup at the Part's 16 pixels. The large one is drawn smaller where the Part's
-    // layout would run off the screen: never below 14 pixels on 1920 x 1080, nor below 8 on
-    // 1280 x 720. The sizes are logged.
-    static void verifierTailleDesTextes(const QGraphicsView &vue, const QString &coupe, const QSize &taille)
+    // The background picture covers the whole view: no black band at its sides or bottom.
+    static void pasDeBandes(const QGraphicsView &vue, const QImage &image)
     {
-        const qreal pixels = 16 * vue.transform().m11();
+        const QRect v = vue.viewport()->rect().adjusted(2, 2, -2, -2);
+        for (const QPoint &p : {QPoint(v.left(), v.center().y()), QPoint(v.right(), v.center().y()), v.bottomLeft(),
+                                v.bottomRight(), QPoint(v.center().x(), v.bottom())}) {
+            const QRgb pixel = image.pixel(vue.viewport()->mapTo(vue.window(), p));
+            QVERIFY2(luminance(pixel) > 8, qPrintable(QStringLiteral("(%1, %2) : %3").arg(p.x()).arg(p.y()).arg(pixel, 0, 16)));
+        }
+    }
+
+    // The entries' size as the window shows them (the font's pixel size through the view's
+    // scaling), at least `minimum`; the sizes are logged.
+    static void verifierTailleDesTextes(const QGraphicsView &vue, const QString &coupe, const QSize &taille,
+                                        qreal minimum)
+    {
+        qreal pixels = 0;
+        for (QGraphicsSimpleTextItem *t : textes(*vue.scene()))
+            if (t->brush().color() == QColor(255, 240, 128))
+                pixels = t->font().pixelSize() * vue.transform().m11();
         qInfo("%s, coupe %s, %dx%d : textes de %.1f pixels", qPrintable(vue.window()->objectName()),
               qPrintable(coupe), taille.width(), taille.height(), pixels);
-        if (coupe == QLatin1String("petite"))
-            QCOMPARE(vue.transform().m11(), 1.0);
-        else
-            QVERIFY2(pixels >= (taille.width() == 1920 ? 14 : 8), qPrintable(QString::number(pixels)));
+        QVERIFY2(pixels >= minimum, qPrintable(QStringLiteral("%1 < %2").arg(pixels).arg(minimum)));
+    }
+    // A small cup and the cup of 30 fill a screen with text a thirtieth of its height or more;
+    // 120 competitors are drawn smaller rather than cut off, never below 14 pixels on
+    // 1920 x 1080, nor below 8 on 1280 x 720.
+    static qreal minimumCoupe(const QString &coupe, const QSize &taille)
+    {
+        if (coupe == QLatin1String("grande"))
+            return taille.height() >= 1080 ? 14 : 8;
+        return taille.height() / 30.0;
+    }
+    // The series and event screens put the competitors side by side in columns or blocks:
+    // 30 long names leave text of at least 27 pixels on 1920 x 1080, 18 on 1280 x 720.
+    static qreal minimumEnColonnes(const QString &coupe, const QSize &taille)
+    {
+        if (coupe == QLatin1String("trente"))
+            return taille.height() / 40.0;
+        return minimumCoupe(coupe, taille);
     }
 
 private slots:
@@ -173,10 +203,10 @@ private slots:
                 QCOMPARE(nom->brush().color(), attendue);
             }
         }
-        QCOMPARE(textes(scene).size(), series.size() + 2 * 120 * (coupe == QLatin1String("grande"))
-                                           + 2 * 9 * (coupe == QLatin1String("petite")));
+        const int competiteurs = coupe == QLatin1String("petite") ? 9 : coupe == QLatin1String("trente") ? 30 : 120;
+        QCOMPARE(textes(scene).size(), series.size() + 2 * competiteurs);
         toutLisible(*vue);
-        verifierTailleDesTextes(*vue, coupe, taille);
+        verifierTailleDesTextes(*vue, coupe, taille, minimumEnColonnes(coupe, taille));
 
         // The running series (the second) framed in white: its texts inside, the others out.
         QRectF cadre;
@@ -203,6 +233,7 @@ private slots:
         QVERIFY2(plusClair > 150, qPrintable(QString::number(plusClair)));
         const QPoint fond = vue->viewport()->mapTo(&fenetre, QPoint(vue->viewport()->width() - 6, vue->viewport()->height() - 6));
         QVERIFY(luminance(image.pixel(fond)) < 90);
+        pasDeBandes(*vue, image);
         // The window's background is black around the view.
         QCOMPARE(image.pixel(3, image.height() - 3), qRgb(0, 0, 0));
     }
@@ -239,6 +270,10 @@ private slots:
             largeur += table->columnWidth(c);
         }
         QVERIFY(largeur <= table->viewport()->width());
+        // Ten rows for the whole height: text a thirtieth of it or more.
+        const int pixels = QFontInfo(table->font()).pixelSize();
+        qInfo("win2, coupe %s, %dx%d : police de %d pixels", qPrintable(coupe), taille.width(), taille.height(), pixels);
+        QVERIFY2(pixels >= taille.height() / 30, qPrintable(QString::number(pixels)));
         // The header's light blue, the pilots' cells on black.
         const QHeaderView *entete = table->horizontalHeader();
         const QPoint dansEntete = entete->mapTo(&fenetre, QPoint(entete->sectionViewportPosition(2) + 4, entete->height() / 2));
@@ -246,6 +281,34 @@ private slots:
         const QRect cellule = table->visualRect(table->model()->index(9, 3));
         const QPoint dansCellule = table->viewport()->mapTo(&fenetre, cellule.bottomRight() - QPoint(4, 4));
         QCOMPARE(image.pixel(dansCellule), qRgb(0, 0, 0));
+    }
+
+    // At the end of the cup the preparation screen shows the podium, ties included, in
+    // the same large rows.
+    void preparationPodium()
+    {
+        chargerCoupe(QStringLiteral("petite"));
+        EtatCoupe &e = etat();
+        e.epreuves[4].series = e.epreuves.at(1).series;
+        for (Serie &serie : e.epreuves[4].series)
+            serie.SerieTerminee = true;
+        e.epreuveCourante = 4;
+        e.serieCourante = 2;
+        Win2 fenetre;
+        montrer(fenetre, QSize(1920, 1080));
+        capturer(fenetre, QStringLiteral("win2-preparation-podium-1920x1080"));
+        auto *table = enfant<QTableView>(fenetre, "tableView");
+        QCOMPARE(enfant<QLabel>(fenetre, "titre1Label")->text(), QStringLiteral("Classement général"));
+        QCOMPARE(enfant<QLabel>(fenetre, "titre2Label")->text(), QStringLiteral("Podium de la Orvik's Cup"));
+        QStringList rangs;
+        for (int r = 0; r < 10 && table->model()->index(r, 0).data().isValid(); ++r)
+            rangs << table->model()->index(r, 0).data().toString();
+        QCOMPARE(rangs, QStringList({"1", "2", "2 ex aequo"}));
+        for (int r = 0; r < 3; ++r)
+            QVERIFY2(QFontMetrics(table->font()).horizontalAdvance(table->model()->index(r, 0).data().toString())
+                         <= table->columnWidth(0),
+                     qPrintable(rangs.at(r)));
+        QVERIFY2(QFontInfo(table->font()).pixelSize() >= 1080 / 30, qPrintable(QString::number(QFontInfo(table->font()).pixelSize())));
     }
 
     void epreuve_data() { tableauDesCas(); }
@@ -260,11 +323,11 @@ private slots:
                                                    .arg(coupe).arg(taille.width()).arg(taille.height()));
         auto *table = enfant<QTableView>(fenetre, "tableView");
         QCOMPARE(enfant<QLabel>(fenetre, "titre2Label")->text(), QStringLiteral("Cassé de baguettes"));
+        QCOMPARE(enfant<QLabel>(fenetre, "titre1Label")->text(), QStringLiteral("Classement provisoire de l'épreuve"));
         const int N = etat().nbLignesWin3;
-        QCOMPARE(N, table->viewport()->height() / table->verticalHeader()->defaultSectionSize() - 1);
-        // Rows as many as fit under the header, all competitors shown in the four blocks.
+        // The rows of each block fit under the header, all competitors shown in the blocks.
         QVERIFY((N + 1) * table->rowHeight(0) <= table->viewport()->height());
-        const int total = coupe == QLatin1String("petite") ? 9 : 120;
+        const int total = coupe == QLatin1String("petite") ? 9 : coupe == QLatin1String("trente") ? 30 : 120;
         QVERIFY2(4 * (N + 1) >= total, qPrintable(QStringLiteral("N %1, ligne %2, vue %3, police %4")
                                                       .arg(N).arg(table->rowHeight(0)).arg(table->viewport()->height())
                                                       .arg(QFontMetrics(table->font()).height())));
@@ -283,8 +346,10 @@ private slots:
                 }
             }
         QCOMPARE(places.size(), total);
-        qInfo("win3, coupe %s, %dx%d : police de %d points, %d lignes par bloc", qPrintable(coupe), taille.width(),
-              taille.height(), table->font().pointSize(), N + 1);
+        const int pixels = QFontInfo(table->font()).pixelSize();
+        QVERIFY2(pixels >= minimumEnColonnes(coupe, taille), qPrintable(QString::number(pixels)));
+        qInfo("win3, coupe %s, %dx%d : police de %d pixels, %d lignes par bloc", qPrintable(coupe), taille.width(),
+              taille.height(), pixels, N + 1);
         int largeur = 0;
         for (int c = 0; c < 16; ++c)
             largeur += table->columnWidth(c);
@@ -317,7 +382,7 @@ private slots:
                 QVERIFY(texte(scene, c.Classement.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ')));
             }
         }
-        QVERIFY(exAequo);
+        QCOMPARE(exAequo, coupe != QLatin1String("trente"));
         // Down, then across: each new column starts at the top, 40 pixels right of the widest
         // name of the one before.
         qreal droiteColonne = 0;
@@ -327,21 +392,22 @@ private slots:
             const QGraphicsSimpleTextItem *nom = texte(scene, c.Nom + QLatin1Char(' ') + c.Prenom);
             if (precedent.x() >= 0 && nom->x() != precedent.x()) {
                 ++colonnes;
-                QCOMPARE(nom->y(), 16.0);
-                QCOMPARE(nom->x() - 200, droiteColonne + 40);
+                QCOMPARE(nom->y(), 12.0);
+                QCOMPARE(nom->x() - 136, droiteColonne + 32);
                 droiteColonne = 0;
             } else if (precedent.x() >= 0) {
-                QCOMPARE(nom->y() - precedent.y(), 32.0);
+                QCOMPARE(nom->y() - precedent.y(), 24.0);
             }
             droiteColonne = qMax(droiteColonne, nom->x() + QFontMetrics(nom->font()).horizontalAdvance(nom->text()));
             precedent = nom->pos();
         }
-        QCOMPARE(colonnes > 1, coupe == QLatin1String("grande"));
+        QCOMPARE(colonnes > 1, coupe != QLatin1String("petite"));
         toutLisible(*vue);
-        verifierTailleDesTextes(*vue, coupe, taille);
-        // The first badge's blue under its rank, in the grab.
-        const QRect badge = dansLaFenetre(*vue, QRectF(20 + 42, 16, 1, 1));
+        verifierTailleDesTextes(*vue, coupe, taille, minimumCoupe(coupe, taille));
+        // The first badge's blue beside its rank, in the grab.
+        const QRect badge = dansLaFenetre(*vue, QRectF(20 + 35, 16, 1, 1));
         QVERIFY(procheDe(image.pixel(badge.topLeft()), QColor(0, 128, 255), 30));
+        pasDeBandes(*vue, image);
     }
 
     // The title: opaque "Orvik's Cup", then a fade to the venue and back, 30 s apart.

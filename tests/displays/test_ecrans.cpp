@@ -69,10 +69,11 @@ private slots:
             << 1 << 1 << false << true << "Cassé de baguettes - Série n° 2" << deuxieme;
         QTest::addRow("épreuve 2, après le décollage : la suivante")
             << 1 << 1 << true << true << "Cassé de baguettes - Série n° 3" << troisieme;
-        QTest::addRow("épreuve 2, dernière série décollée : l'épreuve suivante")
-            << 1 << 2 << true << true << "Pylône racing - Série n° 1" << QStringList();
-        QTest::addRow("série courante terminée : liste vidée, titre gardé")
-            << 1 << 0 << false << false << QString() << QStringList();
+        QTest::addRow("épreuve 2, dernière série décollée, épreuve 3 pas tirée : le podium provisoire")
+            << 1 << 2 << true << true << "Podium provisoire de la Orvik's Cup"
+            << QStringList{"LEROY Anne", "BLANC Paul", "MOREAU Luc"};
+        QTest::addRow("série courante terminée : la suivante à voler")
+            << 1 << 0 << false << true << "Cassé de baguettes - Série n° 2" << deuxieme;
     }
     void preparation()
     {
@@ -92,26 +93,49 @@ private slots:
         QTEST(nomsPrepares(p), "noms");
     }
 
-    // Event 3 with the last series taken off announces event 4; event 5 announces nothing.
+    // After the last series of an event: the next event's first series when it is drawn,
+    // else the podium of the cup as it stands (provisional before event 5 is over); never an
+    // empty list.
     void preparationApresLaDerniereSerie_data()
     {
         QTest::addColumn<int>("epreuve");
+        QTest::addColumn<bool>("suivanteTiree");
+        QTest::addColumn<bool>("terminee");
         QTest::addColumn<QString>("titre");
-        QTest::addRow("épreuve 3") << 2 << "Chasse au renard - Série n° 1";
-        QTest::addRow("épreuve 5") << 4 << "...";
+        QTest::addColumn<QStringList>("noms");
+        QTest::addColumn<QStringList>("rangs");
+        const QStringList podium{"LEROY Anne", "BLANC Paul", "MOREAU Luc"};
+        const QStringList rangsPodium{"1", "2", "2 ex aequo"};
+        QTest::addRow("épreuve 3 décollée, épreuve 4 tirée")
+            << 2 << true << false << "Chasse au renard - Série n° 1" << QStringList{"ABEL Marc", "LEROY Anne", "NOËL Zoé"}
+            << QStringList();
+        QTest::addRow("épreuve 3 terminée, épreuve 4 pas encore tirée : podium provisoire")
+            << 2 << false << true << "Podium provisoire de la Orvik's Cup" << podium << rangsPodium;
+        QTest::addRow("épreuve 5 décollée : podium") << 4 << false << false << "Podium de la Orvik's Cup" << podium
+                                                     << rangsPodium;
+        QTest::addRow("épreuve 5 terminée : podium") << 4 << false << true << "Podium de la Orvik's Cup" << podium
+                                                     << rangsPodium;
     }
     void preparationApresLaDerniereSerie()
     {
         QFETCH(int, epreuve);
+        QFETCH(bool, suivanteTiree);
+        QFETCH(bool, terminee);
         EtatCompetition c;
         c.epreuves = petiteCoupe();
         c.epreuves[epreuve].series = c.epreuves.at(1).series;
+        if (suivanteTiree)
+            c.epreuves[epreuve + 1].series = c.epreuves.at(1).series;
         c.epreuveCourante = epreuve;
         c.serieCourante = 2;
-        c.decollageDonne = true;
+        c.decollageDonne = !terminee;
+        c.epreuves[epreuve].series[2].SerieTerminee = terminee;
         const Preparation p = preparationAAfficher(c);
+        QVERIFY(p.aChanger && p.titreAChanger);
         QTEST(p.titre, "titre");
-        QVERIFY(p.lignes.isEmpty());
+        QTEST(nomsPrepares(p), "noms");
+        QTEST(p.rangs, "rangs");
+        QCOMPARE(p.podium, !p.rangs.isEmpty());
     }
 
     // Eleven competitors: the first ten in stored order, then sorted by name and first name.
@@ -182,7 +206,8 @@ private slots:
     void tableauPreparationDixLignes()
     {
         QVector<LignePreparation> lignes{{7, "Club A", "ABEL", "Marc"}};
-        ModelTableWin2 modele(lignes);
+        const QStringList sansRangs;
+        ModelTableWin2 modele(lignes, sansRangs);
         QAbstractItemModelTester testeur(&modele, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(modele.rowCount(), 10);
         QCOMPARE(modele.index(0, 0).data().toInt(), 1);
@@ -191,6 +216,94 @@ private slots:
         QCOMPARE(modele.index(0, 1).data(Qt::TextAlignmentRole).toInt(), 0x84);
         QVERIFY(!modele.index(1, 0).data().isValid());
         QCOMPARE(modele.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Orvik n°"));
+    }
+
+    // The podium's ranks stand in the Position column, ties as they are worded.
+    void tableauPreparationRangs()
+    {
+        QVector<LignePreparation> lignes{{7, "Club A", "ABEL", "Marc"}, {8, "Club B", "BLANC", "Paul"}};
+        const QStringList rangs{"1", "1 ex aequo"};
+        ModelTableWin2 modele(lignes, rangs);
+        QCOMPARE(modele.index(0, 0).data().toString(), QStringLiteral("1"));
+        QCOMPARE(modele.index(1, 0).data().toString(), QStringLiteral("1 ex aequo"));
+        QVERIFY(!modele.index(2, 0).data().isValid());
+    }
+
+    // The text a screen aims at grows with its window, and each step adds to it.
+    void tailleTexteVisee_data()
+    {
+        QTest::addColumn<int>("hauteur");
+        QTest::addColumn<int>("pas");
+        QTest::addColumn<qreal>("minimum");
+        QTest::addColumn<qreal>("maximum");
+        QTest::addRow("1080, pas 0 : au moins un trentième") << 1080 << 0 << 36.0 << 40.0;
+        QTest::addRow("720, pas 0") << 720 << 0 << 24.0 << 27.0;
+        QTest::addRow("600, pas 0 : plus que les 16 px d'autrefois") << 600 << 0 << 20.0 << 23.0;
+        QTest::addRow("1080, pas 10 : 1,8 fois") << 1080 << 10 << 68.0 << 70.0;
+        QTest::addRow("pas hors bornes : celui du bout") << 1080 << 25 << 68.0 << 70.0;
+        QTest::addRow("pas négatif : zéro") << 1080 << -3 << 36.0 << 40.0;
+    }
+    void tailleTexteVisee()
+    {
+        QFETCH(int, hauteur);
+        QFETCH(int, pas);
+        QFETCH(qreal, minimum);
+        QFETCH(qreal, maximum);
+        const qreal taille = ::tailleTexteVisee(hauteur, pas);
+        QVERIFY2(taille >= minimum && taille <= maximum, qPrintable(QString::number(taille)));
+        QVERIFY(::tailleTexteVisee(hauteur * 2, pas) > taille);
+    }
+
+    void taillePourLigne_data()
+    {
+        QTest::addColumn<int>("ligne");
+        QTest::addColumn<int>("pas");
+        QTest::addColumn<int>("attendue");
+        QTest::addRow("ligne de 90, pas 0") << 90 << 0 << 45;
+        QTest::addRow("ligne de 90, pas 10 : le texte ne touche pas la suivante") << 90 << 10 << 64;
+        QTest::addRow("ligne de 50, pas 5") << 50 << 5 << 30;
+        QTest::addRow("ligne nulle : un pixel") << 0 << 0 << 1;
+    }
+    void taillePourLigne()
+    {
+        QFETCH(int, ligne);
+        QFETCH(int, pas);
+        QTEST(::taillePourLigne(ligne, pas), "attendue");
+    }
+
+    // A screen never placed: full-screen on a screen other than the main window's when there
+    // is one, else centred on the primary screen as before.
+    void premiereOuverture_data()
+    {
+        QTest::addColumn<QVector<QRect>>("ecrans");
+        QTest::addColumn<QRect>("principale");
+        QTest::addColumn<QRect>("geometrie");
+        QTest::addColumn<bool>("pleinEcran");
+        const QRect hd(0, 0, 1920, 1080);
+        const QRect projecteurADroite(1920, 0, 1280, 720);
+        const QRect televisionAGauche(-1920, 0, 1920, 1080);
+        QTest::addRow("un seul écran : centrée") << QVector<QRect>{hd} << QRect(100, 100, 1200, 800)
+                                                 << QRect(560, 240, 800, 600) << false;
+        QTest::addRow("projecteur à droite") << QVector<QRect>{hd, projecteurADroite} << QRect(100, 100, 1200, 800)
+                                             << projecteurADroite << true;
+        QTest::addRow("télévision à gauche") << QVector<QRect>{hd, televisionAGauche} << QRect(0, 0, 1920, 1080)
+                                             << televisionAGauche << true;
+        QTest::addRow("fenêtre principale sur le second : le principal")
+            << QVector<QRect>{hd, projecteurADroite} << QRect(2000, 50, 1000, 600) << hd << true;
+        QTest::addRow("trois écrans, fenêtre sur le deuxième : le premier autre")
+            << QVector<QRect>{hd, projecteurADroite, televisionAGauche} << QRect(0, 0, 1000, 600)
+            << projecteurADroite << true;
+    }
+    void premiereOuverture()
+    {
+        QFETCH(QVector<QRect>, ecrans);
+        QFETCH(QRect, principale);
+        Bureau bureau;
+        bureau.ecrans = ecrans;
+        bureau.disponibles = ecrans;
+        const PremiereOuverture ouverture = ::premiereOuverture(bureau, principale, QSize(800, 600));
+        QTEST(ouverture.geometrie, "geometrie");
+        QTEST(ouverture.pleinEcran, "pleinEcran");
     }
 
     void placement_data()

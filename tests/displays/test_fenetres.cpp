@@ -52,15 +52,19 @@ Bureau bureauDeuxEcrans()
     return b;
 }
 
-// Sizes of the entry texts drawn on a scene, by their colour's name.
-QSet<int> taillesDesTextes(const QGraphicsScene *scene, const QColor &couleur)
+// Height in the window, in pixels, of the lowest entry text of a colour drawn on a screen's
+// scene (0 for none): what the audience sees, the scene's scaling included.
+qreal hauteurDesTextes(const QGraphicsScene *scene, const QColor &couleur)
 {
-    QSet<int> tailles;
+    qreal hauteur = 0;
     for (const QGraphicsItem *item : scene->items())
         if (const auto *texte = qgraphicsitem_cast<const QGraphicsSimpleTextItem *>(item))
-            if (texte->brush().color() == couleur)
-                tailles.insert(texte->font().pixelSize());
-    return tailles;
+            if (texte->brush().color() == couleur) {
+                const QGraphicsView *vue = scene->views().value(0);
+                const qreal ici = vue->mapFromScene(texte->sceneBoundingRect()).boundingRect().height();
+                hauteur = hauteur == 0 ? ici : qMin(hauteur, ici);
+            }
+    return hauteur;
 }
 }  // namespace
 
@@ -241,20 +245,22 @@ private slots:
         auto *win1 = qobject_cast<Win1 *>(fenetre(0));
         QVERIFY(win1 && win1->scene());
         const QColor jaune(255, 240, 128);
-        QCOMPARE(taillesDesTextes(win1->scene(), jaune), QSet<int>{16});
+        const qreal auPas0 = hauteurDesTextes(win1->scene(), jaune);
+        QVERIFY(auPas0 > 16);
 
         enfant<QSlider>(*feuille, curseurs[0])->setValue(10);
         QCOMPARE(etat().fenetresInfo[0].TailleFonte, 10);
-        QCOMPARE(taillesDesTextes(win1->scene(), jaune), QSet<int>{26});
-        // Larger entries, the same 32-pixel row step.
+        const qreal auPas10 = hauteurDesTextes(win1->scene(), jaune);
+        QVERIFY2(auPas10 > auPas0 * 1.2, qPrintable(QStringLiteral("%1 / %2").arg(auPas10).arg(auPas0)));
+        // The whole drawing scales: rows keep their step in scene units.
         QList<qreal> lignes;
         for (const QGraphicsItem *item : win1->scene()->items(Qt::AscendingOrder))
             if (const auto *texte = qgraphicsitem_cast<const QGraphicsSimpleTextItem *>(item))
                 if (texte->brush().color() == jaune && texte->x() == 20)
                     lignes << texte->y();
-        QVERIFY(lignes.size() >= 3);  // the first series' three, then bands wrapped under it
-        QCOMPARE(lignes.at(1) - lignes.at(0), 32.0);
-        QCOMPARE(lignes.at(2) - lignes.at(1), 32.0);
+        QVERIFY(lignes.size() >= 3);
+        QCOMPARE(lignes.at(1) - lignes.at(0), 24.0);
+        QCOMPARE(lignes.at(2) - lignes.at(1), 24.0);
 
         // With no current event the series screen keeps its drawing.
         const int elements = win1->scene()->items().size();
@@ -267,22 +273,26 @@ private slots:
         bouton(0)->click();
         enfant<QSlider>(*feuille, curseurs[0])->setValue(3);
         QCOMPARE(etat().fenetresInfo[0].TailleFonte, 3);
-        QCOMPARE(taillesDesTextes(win1->scene(), jaune), QSet<int>{26});
+        QCOMPARE(hauteurDesTextes(win1->scene(), jaune), auPas10);
         win1->miseAJour();
-        QCOMPARE(taillesDesTextes(win1->scene(), jaune), QSet<int>{19});
+        const qreal auPas3 = hauteurDesTextes(win1->scene(), jaune);
+        QVERIFY(auPas3 > auPas0 && auPas3 < auPas10);
 
         // The cup screen, hidden, is not drawn by its slider.
         ouvrir(arbre()->model()->index(1, 0));
         auto *win4 = qobject_cast<Win4 *>(fenetre(3));
         const int elementsAvant = win4->scene() ? win4->scene()->items().size() : 0;
-        const QSet<int> taillesAvant = win4->scene() ? taillesDesTextes(win4->scene(), jaune) : QSet<int>();
+        const qreal hauteurAvant = win4->scene() ? hauteurDesTextes(win4->scene(), jaune) : 0;
         enfant<QSlider>(*feuille, curseurs[3])->setValue(7);
         QCOMPARE(etat().fenetresInfo[3].TailleFonte, 7);
-        QCOMPARE(win4->scene() ? taillesDesTextes(win4->scene(), jaune) : QSet<int>(), taillesAvant);
+        QCOMPARE(win4->scene() ? hauteurDesTextes(win4->scene(), jaune) : 0, hauteurAvant);
         QCOMPARE(win4->scene() ? win4->scene()->items().size() : 0, elementsAvant);
         bouton(3)->click();
         QVERIFY(win4->scene());
-        QCOMPARE(taillesDesTextes(win4->scene(), jaune), QSet<int>{23});
+        const qreal auPas7 = hauteurDesTextes(win4->scene(), jaune);
+        enfant<QSlider>(*feuille, curseurs[3])->setValue(0);
+        QVERIFY2(hauteurDesTextes(win4->scene(), jaune) < auPas7,
+                 qPrintable(QStringLiteral("%1 / %2").arg(hauteurDesTextes(win4->scene(), jaune)).arg(auPas7)));
     }
 
     // The chronometer tick writes the labels of the visible series, preparation and event
@@ -376,6 +386,70 @@ private slots:
         QVERIFY(etat().fenetresInfo[0]
                 == (FenetreInfo{720 - cadre.height(), 1280 - cadre.width(), 1920, 0, 0}));
         QVERIFY(bouton(0)->isChecked());
+    }
+
+    // A screen never placed opens full-screen on the second screen when there is one; on a
+    // single screen it opens as before, a window centred on it.
+    void premiereOuvertureSurLeSecondEcran_data()
+    {
+        QTest::addColumn<bool>("deuxEcrans");
+        QTest::addRow("deux écrans") << true;
+        QTest::addRow("un écran") << false;
+    }
+    void premiereOuvertureSurLeSecondEcran()
+    {
+        QFETCH(bool, deuxEcrans);
+        bureau = deuxEcrans ? bureauDeuxEcrans() : bureauUnEcran();
+        feuille->move(100, 100);
+        for (int i = 0; i < 4; ++i) {
+            bouton(i)->click();
+            QVERIFY(fenetre(i)->isVisible());
+            QCOMPARE(fenetre(i)->isFullScreen(), deuxEcrans);
+            if (!deuxEcrans)
+                QCOMPARE(fenetre(i)->size(), QSize(800, 600));
+            bouton(i)->click();
+        }
+    }
+
+    // "Dimensionner à la taille de l'écran" lays the event screen out for its new size at
+    // once: larger text, more rows, before anything else refreshes it.
+    void agrandirRedisposeLEcranDEpreuve()
+    {
+        bureau = bureauUnEcran();
+        demarrerCoupe();
+        ouvrir(itemSerie(1, 1));
+        etat().fenetresInfo[2] = FenetreInfo{600, 800, 300, 200, 0};
+        bouton(2)->click();
+        auto *table = enfant<QTableView>(*fenetre(2), "tableView");
+        const int avant = QFontMetrics(table->font()).height();
+        feuille->mainTabEpreuvesEcranEpreuvesMenuAgrandirSlot();
+        QVERIFY(fenetre(2)->height() > 900);
+        const int apres = QFontMetrics(table->font()).height();
+        QVERIFY2(apres > avant, qPrintable(QStringLiteral("%1 -> %2").arg(avant).arg(apres)));
+        QVERIFY((etat().nbLignesWin3 + 1) * table->verticalHeader()->defaultSectionSize() <= table->viewport()->height());
+    }
+
+    // The event screen follows the running event: a series page opened (a series ended, the
+    // next one started) shows the marks as they now stand, under a provisional title until
+    // every series of the event is finished.
+    void lEcranDEpreuveSuitLEpreuve()
+    {
+        demarrerCoupe();
+        ouvrir(itemSerie(1, 1));
+        bouton(2)->click();
+        auto *table = enfant<QTableView>(*fenetre(2), "tableView");
+        auto *titre = enfant<QLabel>(*fenetre(2), "titre1Label");
+        QCOMPARE(titre->text(), QStringLiteral("Classement provisoire de l'épreuve"));
+        QVector<Serie> &series = etat().epreuves[etat().epreuveCourante].series;
+        QVERIFY(!series.isEmpty() && !series.at(0).evaluations.isEmpty());
+        Evaluation &premier = series[0].evaluations.last();
+        premier.TotalPts = 9999;
+        for (Serie &serie : series)
+            serie.SerieTerminee = true;
+        ouvrir(itemSerie(1, 0));
+        QCOMPARE(table->model()->index(0, 2).data().toString(), premier.Nom + QLatin1Char(' ') + premier.Prenom);
+        QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("9999"));
+        QCOMPARE(titre->text(), QStringLiteral("Classement final de l'épreuve"));
     }
 
     // Quitting closes the screens, each recording where it stands, and writes the file.

@@ -40,7 +40,7 @@ echec() { printf 'ERREUR : %s\n' "$*" >&2; exit 1; }
 
 if [ -z "${ORVIK_REPETITION_SANS_CONSTRUCTION:-}" ]; then
   dire "Installation de ce qui manque et construction du logiciel…"
-  bash "$racine/tools/installer-dependances.sh"
+  bash "$racine/tools/installer-dependances.sh" repetition
   bash "$racine/tools/construire.sh"
 fi
 construction="${ORVIK_CONSTRUCTION:-$racine/build}"

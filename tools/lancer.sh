@@ -44,9 +44,13 @@ Pas d'écran graphique : le logiciel démarre sur l'écran virtuel $DISPLAY (Xvf
   Pour arrêter : fermez le logiciel, ou Ctrl+C ici ; l'écran virtuel s'arrête avec lui.
 MESSAGE
 
-# Not exec'd: this shell stays to stop Xvfb; a Ctrl+C reaches the program as well.
-set +e
-"$programme"
-statut=$?
-set -e
+# In the background, so that this shell can stop Xvfb after it and pass it a Ctrl+C (which a
+# background command would otherwise ignore) or a request to stop.
+"$programme" &
+programme_pid=$!
+trap 'kill -TERM "$programme_pid" 2>/dev/null || true' INT TERM HUP
+statut=0
+while kill -0 "$programme_pid" 2>/dev/null; do
+  wait "$programme_pid" && statut=0 || statut=$?
+done
 exit "$statut"

@@ -48,9 +48,14 @@ MESSAGE
 # background command would otherwise ignore) or a request to stop.
 "$programme" &
 programme_pid=$!
-trap 'kill -TERM "$programme_pid" 2>/dev/null || true' INT TERM HUP
+signal_recu=""
+arreter_programme() { signal_recu=$1; kill -TERM "$programme_pid" 2>/dev/null || true; }
+trap 'arreter_programme 130' INT
+trap 'arreter_programme 143' TERM
+trap 'arreter_programme 129' HUP
 statut=0
 while kill -0 "$programme_pid" 2>/dev/null; do
   wait "$programme_pid" && statut=0 || statut=$?
 done
-exit "$statut"
+# Stopped on request: the request's status, as if the program had had the signal itself.
+exit "${signal_recu:-$statut}"

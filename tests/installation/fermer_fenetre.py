@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Closes a window as its title bar's close button would: sends it WM_DELETE_WINDOW.
 
-    fermer_fenetre.py DISPLAY TITLE_PREFIX [--chercher]
+    fermer_fenetre.py DISPLAY TITLE_PART [--chercher]
 
---chercher only looks for the window, sending nothing. Exit status: 0 once sent (found), 1 when no top-level window's title starts with TITLE_PREFIX
-(yet), 2 when the display cannot be opened. Only libX11 is used (through ctypes), so that
-no window manager and no X tool is needed.
+--chercher only looks for the window, sending nothing. Exit status: 0 once sent (found),
+1 when no top-level window's title holds TITLE_PART (yet), 2 when the display cannot be
+opened. Only libX11 is used (through ctypes), so that no window manager and no X tool is
+needed.
 """
 import ctypes
 import ctypes.util
@@ -74,7 +75,7 @@ def main():
         return 2
     try:
         cibles = [f for f in fenetres(affichage, x11.XDefaultRootWindow(affichage))
-                  if titre(affichage, f).startswith(sys.argv[2])]
+                  if sys.argv[2] in titre(affichage, f)]
         if not cibles:
             return 1
         if chercher:

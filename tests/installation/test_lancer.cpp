@@ -24,7 +24,7 @@ int fenetre(const QString &affichage, const QString &titre, Geste geste)
         arguments << QStringLiteral("--chercher");
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QStringLiteral("python3"), arguments);
+    p.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!p.waitForFinished(attenteMaxMs) || p.exitStatus() != QProcess::NormalExit) {
         p.kill();
         p.waitForFinished();

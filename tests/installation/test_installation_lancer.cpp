@@ -37,7 +37,7 @@ const QString titreFenetre = QStringLiteral("Orvik's Cup " VERSION_PROJET);
 
 }  // namespace
 
-class TestLancer : public QObject {
+class TestInstallationLancer : public QObject {
     Q_OBJECT
 
 private slots:
@@ -127,5 +127,5 @@ private slots:
     }
 };
 
-ORVIK_TEST_MAIN_CORE(TestLancer)
-#include "test_lancer.moc"
+ORVIK_TEST_MAIN_CORE(TestInstallationLancer)
+#include "test_installation_lancer.moc"

@@ -188,8 +188,9 @@ dire "  4. Épreuve 2 : pour chaque série, « Décollage » puis « START » : 
 dire "     Conseil : avant « START », attendez que les étiquettes sous les boutons des télécommandes"
 dire "     montrent les numéros des pilotes (et non « --- »)."
 dire "     Le créneau de vol est réglé à 3 minutes (onglet Options)."
-dire "  5. Épreuves 3 à 5 : choisissez l'épreuve dans l'arbre, cliquez « Générer l'épreuve N »"
-dire "     (N = 3, 4 ou 5), puis volez-la série par série comme l'épreuve 2."
+dire "  5. Épreuves 3 à 5 : une fois la précédente terminée (« Terminer l'épreuve »), choisissez"
+dire "     l'épreuve dans l'arbre, cliquez « Générer l'épreuve N » (N = 3, 4 ou 5), puis volez-la"
+dire "     série par série comme l'épreuve 2."
 dire "Journaux des simulateurs : $dossier/journaux"
 dire "Pour arrêter : fermez le logiciel, ou Ctrl-C ici. Tout ce que la répétition a lancé sera arrêté."
 

@@ -40,7 +40,7 @@ echec() { printf 'ERREUR : %s\n' "$*" >&2; exit 1; }
 
 if [ -z "${ORVIK_REPETITION_SANS_CONSTRUCTION:-}" ]; then
   dire "Installation de ce qui manque et construction du logiciel…"
-  bash "$racine/tools/installer-dependances.sh"
+  bash "$racine/tools/installer-dependances.sh" repetition
   bash "$racine/tools/construire.sh"
 fi
 construction="${ORVIK_CONSTRUCTION:-$racine/build}"
@@ -170,7 +170,8 @@ if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; t
   attendre 30 test -s "$dossier/affichage" || echec "l'écran virtuel (Xvfb) n'a pas démarré."
   export DISPLAY=":$(head -n1 "$dossier/affichage")"
   dire "  - Pas d'écran graphique : écran virtuel $DISPLAY (Xvfb, pid $dernier)."
-  dire "    Pour le voir : DISPLAY=$DISPLAY import -window root capture.png"
+  dire "    Pour le voir : x11vnc -display $DISPLAY puis un visualiseur VNC, ou une image :"
+  dire "    import -window root -display $DISPLAY capture.png"
 fi
 
 lancer "le logiciel" "$programme" >"$dossier/journaux/orvikscup.txt" 2>&1
@@ -178,12 +179,18 @@ pid_programme=$dernier
 dire "  - Logiciel démarré (pid $pid_programme) : tablettes en UDP sur $ip_programme:$port, télécommandes sur $maitre"
 dire ""
 dire "Dans le logiciel :"
-dire "  1. Onglet Fichiers : ouvrez « Coupe de demonstration »."
+dire "  1. Onglet Fichiers : ouvrez « Coupe de démonstration »."
 dire "  2. Onglet Séries : les numéros de série sont saisis ; cliquez « Start »."
-dire "  3. Onglet Epreuves, épreuve 1 : cochez les juges 1 à 3 ; les tablettes acquittent (rouge)"
-dire "     puis envoient leurs notes (vert) quelques secondes plus tard."
-dire "  4. Épreuves 2 à 5 : pour chaque série, « Décollage » puis « START » : les télécommandes comptent."
+dire "  3. Onglet Epreuves, épreuve 1 : cochez les juges 1 à 3 (ils passent au jaune) ; les tablettes"
+dire "     acquittent leurs listes, puis envoient leurs notes quelques secondes plus tard : le juge"
+dire "     dont les notes sont arrivées passe au vert."
+dire "  4. Épreuve 2 : pour chaque série, « Décollage » puis « START » : les télécommandes comptent."
+dire "     Conseil : avant « START », attendez que les étiquettes sous les boutons des télécommandes"
+dire "     montrent les numéros des pilotes (et non « --- »)."
 dire "     Le créneau de vol est réglé à 3 minutes (onglet Options)."
+dire "  5. Épreuves 3 à 5 : une fois la précédente terminée (« Terminer l'épreuve »), choisissez"
+dire "     l'épreuve dans l'arbre, cliquez « Générer l'épreuve N » (N = 3, 4 ou 5), puis volez-la"
+dire "     série par série comme l'épreuve 2."
 dire "Journaux des simulateurs : $dossier/journaux"
 dire "Pour arrêter : fermez le logiciel, ou Ctrl-C ici. Tout ce que la répétition a lancé sera arrêté."
 

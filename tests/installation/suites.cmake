@@ -10,3 +10,12 @@ target_compile_definitions(test_installation PRIVATE
     CHEMIN_CPACK="${CMAKE_CPACK_COMMAND}"
     VERSION_PROJET="${PROJECT_VERSION}"
     TAILLES_ICONE="${tailles_icone}")
+# The start command on a machine with no display, on a virtual screen of its own (Xvfb); it
+# starts the real program, whose single-instance guard is machine-wide.
+orvik_test(test_installation_lancer LABELS processus lent GARDE_PROPRE SOURCES installation/test_installation_lancer.cpp LIBS Qt5::Core)
+add_dependencies(test_installation_lancer orvikscup)
+target_compile_definitions(test_installation_lancer PRIVATE
+    CHEMIN_LANCER="${PROJECT_SOURCE_DIR}/tools/lancer.sh"
+    CHEMIN_FERMER_FENETRE="${CMAKE_CURRENT_SOURCE_DIR}/installation/fermer_fenetre.py"
+    CHEMIN_ORVIKSCUP="$<TARGET_FILE:orvikscup>"
+    VERSION_PROJET="${PROJECT_VERSION}")

@@ -140,7 +140,7 @@ private slots:
         // The demo cup, in the data folder the program reads under the throw-away documents.
         const QString dossierCoupe = dossierCoupePour(dossier + QStringLiteral("/maison/Documents"));
         const QString chemin = QRegularExpression(QStringLiteral("trois séries : (.+)\\n")).match(sortie).captured(1);
-        QCOMPARE(chemin, dossierCoupe + QStringLiteral("/Coupe de demonstration.xml"));
+        QCOMPARE(chemin, dossierCoupe + QStringLiteral("/Coupe de démonstration.xml"));
         CoupeLue coupe;
         QCOMPARE(lireFichierCoupe(chemin, coupe), ResultatLecture::Lu);
         QCOMPARE(coupe.participants.size(), 30);

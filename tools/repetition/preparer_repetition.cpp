@@ -117,7 +117,7 @@ int main(int argc, char **argv)
 
     QRandomGenerator alea(options.isSet(graine) ? options.value(graine).toUInt()
                                                 : QRandomGenerator::global()->generate());
-    const QString chemin = cheminFichierCoupe(dossier, QStringLiteral("Coupe de demonstration"));
+    const QString chemin = cheminFichierCoupe(dossier, QStringLiteral("Coupe de démonstration"));
     if (!ecrireFichierAtomique(chemin, xmlCoupe(p.lieu, epreuvesVides(), concurrents(alea)))) {
         erreur << "preparer-repetition : impossible d'écrire " << chemin << '\n';
         return 1;

@@ -89,6 +89,7 @@ FeuilleEpreuves::FeuilleEpreuves(Ui::feuillemain &ui, QWidget *fenetre)
     const auto pageChoisie = [&ui] { Information::pageChangee(ui.mainTabEpreuvesInfoLabel); };
     connect(ui.mainTabEpreuvesTreeView, &QTreeView::clicked, this, pageChoisie);
     connect(ui.mainTabEpreuvesClassemenGeneralToolButton, &QToolButton::clicked, this, pageChoisie);
+    connect(ui.mainTabEpreuvesGenererEpreuveToolButton, &QToolButton::clicked, this, pageChoisie);
 }
 
 void FeuilleEpreuves::actualiserEtatEpreuves()

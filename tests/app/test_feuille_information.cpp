@@ -83,6 +83,22 @@ private slots:
         QCOMPARE(information(), QString());
     }
 
+    // "Générer l'épreuve" leaves the preparation page for the new event's first series.
+    void generationDeLEpreuve()
+    {
+        for (Epreuve *epreuve : {&etat().epreuves[0], &etat().epreuves[1]})
+            for (Serie &serie : epreuve->series)
+                serie.SerieTerminee = true;
+        feuille->actualiserEtatEpreuves();
+        feuille->mainTabEpreuvesMainTreeViewAfficherSlot();
+        cliquerArbre(itemEpreuve(2));
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuvesPreparationPageWidget"));
+        feuille->udpReceptionMessageSlot(QStringLiteral("> Aucune imprimante : rien n'a été imprimé"));
+        cliquer("mainTabEpreuvesGenererEpreuveToolButton");
+        QCOMPARE(page(), QStringLiteral("mainTabEpreuvesPageWidget"));
+        QCOMPARE(information(), QString());
+    }
+
     // A page the program opens by itself after writing a message keeps it: the end of a
     // series saves the cup, then shows the work in progress.
     void pageOuverteParLeProgramme()

@@ -5,6 +5,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/application.h"
+#include "app/guide_journee.h"
 #include "app/ouvrir_dossier.h"
 #include "app/outils_vues.h"
 #include "data/chemins.h"
@@ -41,6 +42,7 @@ FeuilleOptions::FeuilleOptions(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), 
     ui.label->setPixmap(image(QStringLiteral("vol_libre")));
     ui.mainTabOptionsUdpLedVerteLabel->setPixmap(image(QStringLiteral("ledvert")));
     ui.mainTabHelpLabel->setPixmap(image(QStringLiteral("help1")));
+    GuideJournee::afficher(ui.mainTabHelpTextBrowser);
 
     horloge = new QTimer(this);
     connect(horloge, &QTimer::timeout, this, &FeuilleOptions::seconde);

@@ -9,6 +9,7 @@
 #include "app/outils_vues.h"
 #include "app/styles.h"
 #include "audio/playlist_durees.h"
+#include "audio/sons_par_defaut.h"
 #include "data/chemins.h"
 #include "data/etat.h"
 
@@ -57,6 +58,8 @@ QString texteErreur(QMediaPlayer::Error erreur)
 FeuilleAudio::FeuilleAudio(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre)
 {
     connecterBoutons();
+    // A new installation gets the shipped event sounds before the table lists the folder.
+    SonsParDefaut::installerSiVide(dossierAudio(etat().dossierCoupe));
     // Music: the player and its looping play list as soon as the window is up.
     new ApresPremierAffichage(fenetre, [this] { musique(); });
 }
@@ -341,9 +344,9 @@ void FeuilleAudio::jouerSon(QMediaPlayer *&lecteur, const QString &fichier)
     lecteur->play();
 }
 
-void FeuilleAudio::jouerSonDecollage() { jouerSon(lecteurDecollage, QStringLiteral("run.mp3")); }
+void FeuilleAudio::jouerSonDecollage() { jouerSon(lecteurDecollage, SonsParDefaut::noms().at(0)); }
 
-void FeuilleAudio::jouerSonFin() { jouerSon(lecteurFin, QStringLiteral("fin.mp3")); }
+void FeuilleAudio::jouerSonFin() { jouerSon(lecteurFin, SonsParDefaut::noms().at(1)); }
 
 void FeuilleAudio::arreterSonDecollage()
 {

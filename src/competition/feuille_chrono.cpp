@@ -4,8 +4,10 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/information.h"
 #include "classification/classement.h"
 #include "competition/arbre_epreuves.h"
+#include "competition/ligne_information.h"
 #include "competition/notes_vol.h"
 #include "data/etat.h"
 #include "modbus/operations_telecommandes.h"
@@ -17,6 +19,21 @@ namespace {
 // The series a flight slot runs for: a series of events 2 to 5, or none (a tree item that is
 // not a series was clicked). Without one, nothing of the run may act.
 const Serie *serieDeVol(EtatCoupe &e) { return e.epreuveCourante >= 1 ? e.serieCouranteOuNul() : nullptr; }
+
+// Where the flight of the series shown stands, as the information line tells it.
+EtatVol etatDuVol(EtatCoupe &e, const Chronometre &chronometre, bool decollage)
+{
+    const Serie *serie = serieDeVol(e);
+    if (!serie)
+        return EtatVol::Aucun;
+    if (serie->SerieTerminee)
+        return EtatVol::Terminee;
+    if (chronometre.enMarche())
+        return EtatVol::EnVol;
+    if (e.chronoEcoule > 0)
+        return EtatVol::EnPause;
+    return decollage ? EtatVol::EnAttente : EtatVol::Aucun;
+}
 }
 
 // ---------------------------------------------------------------- the window's side
@@ -85,6 +102,15 @@ void FeuilleChrono::afficherChrono()
     ui.mainTabEpreuvesChronoEcouleLabel->setText(texteMinutesSecondes(e.chronoEcoule));
     ui.mainTabEpreuvesChronoRestantLabel->setText(texteMinutesSecondes(e.chronoRestant));
     emit chronoAffiche();
+    afficherEtatVol();
+}
+
+void FeuilleChrono::afficherEtatVol()
+{
+    EtatCoupe &e = etat();
+    const EtatVol vol = etatDuVol(e, chronometre, ui.mainTabEpreuvesDecollageToolButton->isChecked());
+    Information::etatVol(ui.mainTabEpreuvesInfoLabel,
+                         texteEtatVol(e.epreuveCourante, e.serieCourante, vol, e.chronoRestant));
 }
 
 void FeuilleChrono::reinitialiserCreneau(bool serieTerminee)
@@ -148,6 +174,7 @@ void FeuilleChrono::mainTabEpreuvesDecollageToolButtonSlot()
         e.decollageDonne = true;
         emit sonDecollageDemande();
         emit preparationARafraichir();
+        afficherEtatVol();
         ui.mainTabEpreuvesSaveToolButton->setEnabled(false);
         if (!dejaArme)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Reset);
@@ -179,7 +206,6 @@ void FeuilleChrono::mainTabEpreuvesChronoStartToolButtonSlot()
         if (demarrage == Chronometre::Demarrage::Demarre)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
-        emit information(QStringLiteral(">"));
         mainTabEpreuvesHorlogeSlot();
         ui.mainTabEpreuvesTreeView->setEnabled(false);
         emit sonDecollageArrete();

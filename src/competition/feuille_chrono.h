@@ -20,6 +20,8 @@ public:
 
     // The elapsed and remaining times, here and on the screens.
     void afficherChrono();
+    // The state of the flight on the information line (nothing when no flight is engaged).
+    void afficherEtatVol();
     // Flight slot back to ready: START and take-off released, tree free, chronometer reset.
     void reinitialiserCreneau(bool serieTerminee);
     // The same when a slot is armed, running or paused, whatever the current series: for the

@@ -6,6 +6,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/information.h"
 #include "competition/arbre_epreuves.h"
 #include "competition/feuille_competition.h"
 #include "competition/modele_table_tri.h"
@@ -82,6 +83,13 @@ FeuilleEpreuves::FeuilleEpreuves(Ui::feuillemain &ui, QWidget *fenetre)
     : modeleArbre(new QStandardItemModel(this)), ui(ui), fenetre(fenetre)
 {
     ui.mainTabEpreuvesTreeView->setModel(modeleArbre);
+    // A page the operator opens starts with a clean information line: what it said belonged
+    // to the page left. Connected before the pages' own handlers, so that what they write
+    // stays; pages the program opens itself (after a save, say) keep the line as it is.
+    const auto pageChoisie = [&ui] { Information::pageChangee(ui.mainTabEpreuvesInfoLabel); };
+    connect(ui.mainTabEpreuvesTreeView, &QTreeView::clicked, this, pageChoisie);
+    connect(ui.mainTabEpreuvesClassemenGeneralToolButton, &QToolButton::clicked, this, pageChoisie);
+    connect(ui.mainTabEpreuvesGenererEpreuveToolButton, &QToolButton::clicked, this, pageChoisie);
 }
 
 void FeuilleEpreuves::actualiserEtatEpreuves()

@@ -5,6 +5,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/information.h"
 #include "app/ouvrir_dossier.h"
 #include "app/outils_vues.h"
 #include "app/styles.h"
@@ -43,7 +44,10 @@ TriParticipants FeuilleDonnees::triParticipantsChoisi() const
                                                                          : TriParticipants::ParNom;
 }
 
-void FeuilleDonnees::afficherInformation(const QString &texte) { ui.mainTabEpreuvesInfoLabel->setText(texte); }
+void FeuilleDonnees::afficherInformation(const QString &texte)
+{
+    Information::message(ui.mainTabEpreuvesInfoLabel, texte);
+}
 
 bool FeuilleDonnees::enregistrerCoupe(QString nom, bool sauvegarde)
 {

@@ -8,6 +8,7 @@
 #include "data/etat.h"
 #include "data/horloge.h"
 #include "data/icones.h"
+#include "printing/fichier_pdf.h"
 #include "printing/impression_classements.h"
 #include "printing/impression_series.h"
 
@@ -67,6 +68,11 @@ void FeuilleImpression::apercu(const QString &nomDocument, void (FeuilleImpressi
     imprimante.setPageSize(QPageSize(QPageSize::A4));
     imprimante.setPageOrientation(orientation);
     imprimante.setDocName(nomDocument);
+    // The print dialog of the preview proposes this file for "Print to File (PDF)". Naming a
+    // PDF file turns the printer to PDF output, which would also preselect the file over a
+    // real printer: the output goes back to the printer, the name stays.
+    imprimante.setOutputFileName(fichierPdfPropose(etat().dossierCoupe, nomDocument));
+    imprimante.setOutputFormat(QPrinter::NativeFormat);
     QPrintPreviewDialog fenetreApercu(&imprimante, fenetre);
     fenetreApercu.setWindowFlags(Qt::Window);
     connect(&fenetreApercu, &QPrintPreviewDialog::paintRequested, this, dessin);

@@ -9,6 +9,7 @@
 #include "serveur_son_muet.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QLabel>
 #include <QMediaPlaylist>
 #include <QPointer>
@@ -580,6 +581,32 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lecteurDecollage(f)->state(), QMediaPlayer::StoppedState, attenteMaxMs);
         QTRY_COMPARE_WITH_TIMEOUT(musique->state(), QMediaPlayer::PlayingState, attenteMaxMs);
         QVERIFY(journal.lignes.isEmpty());  // stopped, not ended by itself
+    }
+
+    // A new installation: the window writes the shipped sounds into the empty Audio folder,
+    // lists them, and each plays to its end through the real back end, the music resuming.
+    void sonsLivresDansUnDossierNeuf()
+    {
+        QVERIFY(QDir(audio()).entryList(QDir::Files).isEmpty());
+        Fenetre fenetre;
+        Feuille &f = fenetre.f;
+        QCOMPARE(QDir(audio()).entryList(QDir::Files, QDir::Name), QStringList({"fin.mp3", "run.mp3"}));
+        QCOMPARE(modele(f)->rowCount(), 2);
+        f.jouerSonDecollage();
+        QTRY_COMPARE_WITH_TIMEOUT(lecteurDecollage(f)->mediaStatus(), QMediaPlayer::EndOfMedia, attenteMaxMs);
+        QVERIFY(lecteurDecollage(f)->duration() > 1000);
+        f.jouerSonFin();
+        QTRY_COMPARE_WITH_TIMEOUT(lecteurFin(f)->mediaStatus(), QMediaPlayer::EndOfMedia, attenteMaxMs);
+        QVERIFY(lecteurFin(f)->duration() > 1000);
+    }
+
+    // The user's folder is theirs: one file of music and the window writes nothing there.
+    void dossierDeLUtilisateurLaisse()
+    {
+        QVERIFY(poser("court.mp3", "a.mp3"));
+        Fenetre fenetre;
+        QCOMPARE(QDir(audio()).entryList(QDir::Files), QStringList{"a.mp3"});
+        QCOMPARE(modele(fenetre.f)->rowCount(), 1);
     }
 
     void sonManquantLaisseLaMusiqueEnPause()

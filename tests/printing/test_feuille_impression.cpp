@@ -11,9 +11,12 @@
 #include "printing/feuille_impression.h"
 #include "app/boite_question.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -601,6 +604,54 @@ private slots:
         QVERIFY(battements > 0);
         feuille.reset();
         qputenv("CUPS_SERVER", avant);
+    }
+
+    // The preview's print dialog proposes a PDF in the cup's data folder, named after the
+    // print-out; choosing "Print to File (PDF)" and accepting writes it there.
+    void pdfProposeDansLeDossierDeLaCoupe()
+    {
+        preparerCas(ListeSeries);
+        const QString attendu = etat().dossierCoupe + QStringLiteral("/Orvik's Cup - Impression des séries.pdf");
+        QString propose;
+        bool pdfChoisi = false;
+        QTimer guet;
+        connect(&guet, &QTimer::timeout, this, [&]() {
+            QWidget *modale = QApplication::activeModalWidget();
+            if (auto *dialogue = qobject_cast<QPrintDialog *>(modale)) {
+                guet.stop();
+                auto *fichier = dialogue->findChild<QLineEdit *>(QStringLiteral("filename"));
+                auto *imprimantes = dialogue->findChild<QComboBox *>(QStringLiteral("printers"));
+                if (fichier && imprimantes) {
+                    propose = fichier->text();
+                    // The last entry is the PDF file; on a machine with printers the others
+                    // are real ones, never used here.
+                    imprimantes->setCurrentIndex(imprimantes->count() - 1);
+                    pdfChoisi = fichier->isEnabled() && fichier->text() == propose;
+                }
+                if (pdfChoisi)
+                    dialogue->accept();
+                else
+                    dialogue->reject();
+            } else if (auto *apercu = qobject_cast<QPrintPreviewDialog *>(modale)) {
+                // The preview's own "Print" action opens the print dialog.
+                for (QAction *action : apercu->findChildren<QAction *>())
+                    if (action->text().remove(QLatin1Char('&')).startsWith(QStringLiteral("Print"))
+                        && !action->text().contains(QStringLiteral("Setup")) && action->isEnabled()) {
+                        QTimer::singleShot(0, action, &QAction::trigger);
+                        break;
+                    }
+            }
+        });
+        guet.start(50);
+        enfant<QToolButton>(*feuille, "mainTabSeriesImprimerSeriesToolButton")->click();
+        guet.stop();
+        QCOMPARE(propose, attendu);
+        QVERIFY(pdfChoisi);
+        QFile pdf(attendu);
+        QVERIFY2(pdf.open(QIODevice::ReadOnly), qPrintable(attendu));
+        QVERIFY(pdf.read(5) == "%PDF-");
+        // Nothing went to the home folder.
+        QVERIFY(QDir::home().entryList({"*.pdf"}, QDir::Files).isEmpty());
     }
 };
 

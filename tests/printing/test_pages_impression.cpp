@@ -2,6 +2,7 @@
 // pagination are integer rules, the lines are copies of the state, the pages draw on an image.
 #include "commun/environnement_test.h"
 #include "printing/cadre_page.h"
+#include "printing/fichier_pdf.h"
 #include "printing/impression_classements.h"
 #include "printing/impression_series.h"
 
@@ -337,6 +338,27 @@ private slots:
         const QImage suite = page([&](QPainter &p) { dessinerPageClassement(p, m, {}, classement, pagesClassement, 1); });
         // The fourth row would be white had the colours gone on from the first page.
         QCOMPARE(suite.pixelColor(m.M + dedans, m.Y0 + m.L + dedans), QColor(242, 242, 242));
+    }
+
+    // The PDF a preview proposes: in the data folder, after the print-out's name.
+    void fichierPdf_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("fichier");
+        QTest::addRow("nom du document") << "Orvik's Cup - Classement épreuve 3"
+                                         << "/d/Coupe des Orvik/Orvik's Cup - Classement épreuve 3.pdf";
+        QTest::addRow("separateurs") << "Séries 1/2 : A\\B" << "/d/Coupe des Orvik/Séries 1-2 - A-B.pdf";
+        QTest::addRow("caracteres refuses ailleurs") << "a*b?c\"d<e>f|g" << "/d/Coupe des Orvik/a-b-c-d-e-f-g.pdf";
+        QTest::addRow("vide") << "" << "/d/Coupe des Orvik/impression.pdf";
+        QTest::addRow("blancs") << "   " << "/d/Coupe des Orvik/impression.pdf";
+        QTest::addRow("points seuls") << ".." << "/d/Coupe des Orvik/impression.pdf";
+        QTest::addRow("retour a la ligne") << "Liste\nsuite" << "/d/Coupe des Orvik/Liste-suite.pdf";
+    }
+    void fichierPdf()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, fichier);
+        QCOMPARE(fichierPdfPropose(QStringLiteral("/d/Coupe des Orvik"), nom), fichier);
     }
 };
 

@@ -17,6 +17,28 @@ namespace {
 // The series a flight slot runs for: a series of events 2 to 5, or none (a tree item that is
 // not a series was clicked). Without one, nothing of the run may act.
 const Serie *serieDeVol(EtatCoupe &e) { return e.epreuveCourante >= 1 ? e.serieCouranteOuNul() : nullptr; }
+
+// START is the operator's call; the line says which remotes are still being given their pilot.
+QString informationStart(const QVector<int> &sansPilote)
+{
+    if (sansPilote.isEmpty())
+        return QStringLiteral(">");
+    QStringList numeros;
+    for (int k : sansPilote)
+        numeros << QString::number(k);
+    return sansPilote.size() == 1
+               ? QStringLiteral("START : télécommande %1 sans son pilote (numéro en cours d'envoi)").arg(numeros.first())
+               : QStringLiteral("START : télécommandes %1 sans leur pilote (numéro en cours d'envoi)")
+                     .arg(numeros.join(QStringLiteral(", ")));
+}
+
+bool sansAucuneNote(const Serie &serie)
+{
+    for (const Evaluation &ev : serie.evaluations)
+        if (ev.Decollage || ev.TotalPts != 0)
+            return false;
+    return true;
+}
 }
 
 // ---------------------------------------------------------------- the window's side
@@ -179,7 +201,7 @@ void FeuilleChrono::mainTabEpreuvesChronoStartToolButtonSlot()
         if (demarrage == Chronometre::Demarrage::Demarre)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
-        emit information(QStringLiteral(">"));
+        emit information(informationStart(telecommandesSansLeurPilote ? telecommandesSansLeurPilote() : QVector<int>()));
         mainTabEpreuvesHorlogeSlot();
         ui.mainTabEpreuvesTreeView->setEnabled(false);
         emit sonDecollageArrete();
@@ -239,6 +261,16 @@ void FeuilleChrono::terminerSerieParLeTemps()
     // saved, printed and chained a second time.
     if (e.epreuveCourante <= 0 || !serie || e.chronoEnPause == 2 || serie->SerieTerminee)
         return;
+    // Remotes on the bus and not one count: more likely a link that failed than a series where
+    // nobody flew. The operator decides; kept open, the series takes the marks still to come.
+    if (telecommandesEnLigneSansNote && telecommandesEnLigneSansNote() && sansAucuneNote(*serie)
+        && BoiteQuestion::demander(fenetre, QStringLiteral("Aucune note n'a été reçue des télécommandes pour cette "
+                                                           "série. Terminer quand même ?"))
+               == BoiteQuestion::Reponse::Non) {
+        emit information(QStringLiteral("> Série laissée ouverte : les notes des télécommandes comptent encore ; "
+                                        "« Terminer » la clôt"));
+        return;
+    }
     serie->SerieTerminee = true;
     e.chronoEnPause = 2;
     const int epreuve = e.epreuveCourante;

@@ -20,7 +20,7 @@ QVector<int> affectation(const Serie &serie)
 }
 
 namespace {
-QString instructionNumero(const QVector<int> &affectation, int k)
+QString instructionAttribuee(const QVector<int> &affectation, int k)
 {
     return k <= affectation.size() ? TramesModbus::instructionNumero(k, affectation.at(k - 1))
                                    : TramesModbus::instructionAucun(k);
@@ -70,7 +70,7 @@ Pas Boucle::pas(const Contexte &c, QStringList &instructions)
                 }
             } else if (phaseLecture_) {
                 if (aReecrire_.at(index_ - 1) && !relecture_) {
-                    p.instruction = instructionNumero(c.affectation, index_);
+                    p.instruction = instructionAttribuee(c.affectation, index_);
                     aReecrire_[index_ - 1] = false;
                     memeTelecommande = true;
                 } else {

@@ -34,6 +34,28 @@ EtatVol etatDuVol(EtatCoupe &e, const Chronometre &chronometre, bool decollage)
         return EtatVol::EnPause;
     return decollage ? EtatVol::EnAttente : EtatVol::Aucun;
 }
+
+// START is the operator's call; the line says which remotes are still being given their pilot.
+QString informationStart(const QVector<int> &sansPilote)
+{
+    if (sansPilote.isEmpty())
+        return QString();
+    QStringList numeros;
+    for (int k : sansPilote)
+        numeros << QString::number(k);
+    return sansPilote.size() == 1
+               ? QStringLiteral("START : télécommande %1 sans son pilote (numéro en cours d'envoi)").arg(numeros.first())
+               : QStringLiteral("START : télécommandes %1 sans leur pilote (numéro en cours d'envoi)")
+                     .arg(numeros.join(QStringLiteral(", ")));
+}
+
+bool sansAucuneNote(const Serie &serie)
+{
+    for (const Evaluation &ev : serie.evaluations)
+        if (ev.Decollage || ev.TotalPts != 0)
+            return false;
+    return true;
+}
 }
 
 // ---------------------------------------------------------------- the window's side
@@ -206,6 +228,10 @@ void FeuilleChrono::mainTabEpreuvesChronoStartToolButtonSlot()
         if (demarrage == Chronometre::Demarrage::Demarre)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
+        const QString sansPilote =
+            informationStart(telecommandesSansLeurPilote ? telecommandesSansLeurPilote() : QVector<int>());
+        if (!sansPilote.isEmpty())
+            emit information(sansPilote);
         mainTabEpreuvesHorlogeSlot();
         ui.mainTabEpreuvesTreeView->setEnabled(false);
         emit sonDecollageArrete();
@@ -265,6 +291,16 @@ void FeuilleChrono::terminerSerieParLeTemps()
     // saved, printed and chained a second time.
     if (e.epreuveCourante <= 0 || !serie || e.chronoEnPause == 2 || serie->SerieTerminee)
         return;
+    // Remotes on the bus and not one count: more likely a link that failed than a series where
+    // nobody flew. The operator decides; kept open, the series takes the marks still to come.
+    if (telecommandesEnLigneSansNote && telecommandesEnLigneSansNote() && sansAucuneNote(*serie)
+        && BoiteQuestion::demander(fenetre, QStringLiteral("Aucune note n'a été reçue des télécommandes pour cette "
+                                                           "série. Terminer quand même ?"))
+               == BoiteQuestion::Reponse::Non) {
+        emit information(QStringLiteral("> Série laissée ouverte : les notes des télécommandes comptent encore ; "
+                                        "« Terminer » la clôt"));
+        return;
+    }
     serie->SerieTerminee = true;
     e.chronoEnPause = 2;
     const int epreuve = e.epreuveCourante;

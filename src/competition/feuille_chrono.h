@@ -6,6 +6,8 @@
 #include "competition/chronometre.h"
 
 #include <QObject>
+#include <QVector>
+#include <functional>
 
 namespace Ui {
 class feuillemain;
@@ -40,6 +42,13 @@ public:
     void mainTabEpreuvesTerminerEpreuveToolButtonSlot();
     void mainTabEpreuvesResetEpreuveToolButtonSlot();
     void mainTabEpreuvesFinEpreuveSlot();
+
+    // What the remote controls say of the running series; the window connects them to the
+    // remote-control room. Unset, the run goes as without remotes.
+    // Remotes (1..10) not yet showing their competitor's number.
+    std::function<QVector<int>()> telecommandesSansLeurPilote;
+    // Remotes answered during the series and none brought a take-off or a count.
+    std::function<bool()> telecommandesEnLigneSansNote;
 
     Chronometre chronometre;
     // One single-shot tick timer, so a resume never starts a second chain.

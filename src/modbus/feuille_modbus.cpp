@@ -1,6 +1,7 @@
 // Main window: the remote controls' fixed slots, each handed to the room's part, and the
 // wiring of the part to the other rooms.
 #include "app/feuille.h"
+#include "competition/feuille_chrono.h"
 #include "modbus/feuille_modbus.h"
 #include "ui_feuillemain.h"
 
@@ -12,6 +13,8 @@ void Feuille::initialiserModbus()
 {
     modbus = ajouterPartie<FeuilleModbus>(*ui, this);
     modbus->coefficients = [this] { return coefficients(); };
+    chrono->telecommandesSansLeurPilote = [this] { return modbus->telecommandesSansLeurPilote(); };
+    chrono->telecommandesEnLigneSansNote = [this] { return modbus->telecommandesEnLigneSansNote(); };
     connect(modbus, &FeuilleModbus::serieTermineeParLeTemps, this, &Feuille::terminerSerieParLeTemps);
     connect(modbus, &FeuilleModbus::notesAActualiser, this, &Feuille::afficherNotesVol);
     connect(modbus, &FeuilleModbus::cycleOuvert, this, [this] {

@@ -72,6 +72,13 @@ public:
     void effacerJournal();
     void remettreDureeMaxiAZero();
 
+    // What the event run asks of the remotes. Both say nothing while the port is closed: the
+    // marks are then typed, not awaited from the remotes.
+    // Remotes (1..10) following a competitor of the running series that do not show its number.
+    QVector<int> telecommandesSansLeurPilote() const;
+    // Remotes answered during this flight series, and none brought a take-off or a count.
+    bool telecommandesEnLigneSansNote() const;
+
     // What the link holds, for the tests' eyes.
     const QStringList &journal() const;
     QByteArray octetsEnAttente() const { return tampon_; }
@@ -100,6 +107,10 @@ private:
     QList<QLabel *> voyants() const;
     QList<QLabel *> etiquettesJuges() const;
     QList<QToolButton *> boutonsJuges() const;
+    // The judges' labels of the remotes without their competitor's number stand out.
+    void marquerEtiquettesSansPilote();
+    // The answers of the remotes during the current flight series, for its end.
+    void suivreSerie();
 
     Ui::feuillemain &ui;
     Delais delais;
@@ -117,4 +128,10 @@ private:
     // Number under each judge button, none shown as "---".
     std::array<std::optional<int>, Scrutation::NombreTelecommandes> numerosAffiches{};
     int compteurStatut = 1;  // next address of the status pass
+    struct SuiviSerie {
+        int epreuve = -1;
+        int serie = -1;
+        bool reponses = false;  // a remote answered a read
+        bool notes = false;     // an answer brought a take-off or a count to a competitor
+    } suivi;
 };

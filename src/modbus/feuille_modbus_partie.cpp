@@ -2,6 +2,7 @@
 #include "modbus/feuille_modbus.h"
 #include "ui_feuillemain.h"
 
+#include "app/styles.h"
 #include "classification/classement.h"
 #include "data/etat.h"
 #include "data/horloge.h"
@@ -275,7 +276,43 @@ void FeuilleModbus::pasDeScrutation()
     // there is never more than one chain of steps.
     pasSuivant->stop();
     timerReponse->stop();
+    suivreSerie();
     executer(boucle.pas(contexte(), etat().modbusInstructions));
+    marquerEtiquettesSansPilote();
+}
+
+void FeuilleModbus::suivreSerie()
+{
+    const EtatCoupe &e = etat();
+    // Counts made before the slot ran, or for another series, say nothing of this flight.
+    if (e.epreuveCourante != suivi.epreuve || e.serieCourante != suivi.serie || e.chronoEcoule == 0)
+        suivi = {e.epreuveCourante, e.serieCourante, false, false};
+}
+
+QVector<int> FeuilleModbus::telecommandesSansLeurPilote() const
+{
+    return portSerie->estOuvert() ? Scrutation::sansLeurPilote(contexte()) : QVector<int>();
+}
+
+bool FeuilleModbus::telecommandesEnLigneSansNote() const
+{
+    const EtatCoupe &e = etat();
+    return portSerie->estOuvert() && suivi.epreuve == e.epreuveCourante && suivi.serie == e.serieCourante
+           && suivi.reponses && !suivi.notes;
+}
+
+void FeuilleModbus::marquerEtiquettesSansPilote()
+{
+    const QVector<int> sans = telecommandesSansLeurPilote();
+    const QList<QLabel *> etiquettes = etiquettesJuges();
+    for (int k = 1; k <= etiquettes.size(); ++k) {
+        QLabel *etiquette = etiquettes.at(k - 1);
+        const bool marquee = sans.contains(k);
+        appliquerStyle(etiquette, marquee ? styleEtiquetteSansPilote() : QString());
+        const QString bulle = marquee ? QStringLiteral("Ce boîtier n'affiche pas encore le numéro de son pilote") : QString();
+        if (etiquette->toolTip() != bulle)
+            etiquette->setToolTip(bulle);
+    }
 }
 
 Scrutation::Contexte FeuilleModbus::contexte() const
@@ -345,6 +382,7 @@ void FeuilleModbus::clignoterJuge(int k, bool coche, std::optional<int> numero)
     juge->setText(QString());
     numerosAffiches[k - 1] = numero;
     etiquettesJuges().at(k - 1)->setText(numero ? QString::number(*numero) : QStringLiteral("---"));
+    marquerEtiquettesSansPilote();
     QTimer::singleShot(DureeClignotementMs, this, [this, k] { retablirJuge(k); });
 }
 
@@ -358,8 +396,13 @@ void FeuilleModbus::appliquerLecture(const TramesModbus::Registres &r)
     Serie *serie = e.epreuveCourante > 0 ? e.serieCouranteOuNul() : nullptr;
     if (!serie)
         return;
+    boucle.numeroLu(a, r.orvik, Scrutation::affectation(*serie));
     const Scrutation::Application application =
         Scrutation::appliquerLecture(*serie, e.epreuveCourante, coefficients ? coefficients() : Coefficients(), r);
+    suivreSerie();
+    suivi.reponses = true;
+    if (application.evaluation >= 0 && (r.decollage || r.points || r.touchAndGo || r.loopings))
+        suivi.notes = true;
     if (application.auDelaDeLaSerie)
         clignoterJuge(a, false, r.orvik);
     if (application.evaluation >= 0) {

@@ -19,9 +19,25 @@ QVector<int> affectation(const Serie &serie)
     return numeros;
 }
 
+namespace {
+QString instructionAttribuee(const QVector<int> &affectation, int k)
+{
+    return k <= affectation.size() ? TramesModbus::instructionNumero(k, affectation.at(k - 1))
+                                   : TramesModbus::instructionAucun(k);
+}
+}  // namespace
+
 Pas Boucle::pas(const Contexte &c, QStringList &instructions)
 {
     Pas p;
+    if (c.volCourant && (c.epreuve != epreuveAffectee_ || c.serie != serieAffectee_)) {
+        // Another series: what the remotes were found to hold said nothing of its numbers.
+        aReecrire_.fill(false);
+        relecture_ = false;
+        epreuveAffectee_ = c.epreuve;
+        serieAffectee_ = c.serie;
+    }
+    bool memeTelecommande = false;  // the step wrote a number and the same remote is read next
     if (c.volCourant) {
         phaseDernierPas_ = phaseLecture_;
         indexDernierPas_ = index_;
@@ -53,9 +69,17 @@ Pas Boucle::pas(const Contexte &c, QStringList &instructions)
                     }
                 }
             } else if (phaseLecture_) {
-                p.instruction = TramesModbus::instructionLecture(index_);
+                if (aReecrire_.at(index_ - 1) && !relecture_) {
+                    p.instruction = instructionAttribuee(c.affectation, index_);
+                    aReecrire_[index_ - 1] = false;
+                    memeTelecommande = true;
+                } else {
+                    p.instruction = TramesModbus::instructionLecture(index_);
+                }
+                relecture_ = memeTelecommande;
                 p.reponseAttendue = true;
             } else {
+                aReecrire_[index_ - 1] = false;
                 const int affiche = c.numerosAffiches.at(index_ - 1);
                 if (index_ > c.affectation.size()) {
                     if (affiche != TramesModbus::NumeroAucun)
@@ -65,7 +89,7 @@ Pas Boucle::pas(const Contexte &c, QStringList &instructions)
                 }
                 p.reponseAttendue = !p.instruction.isEmpty();
             }
-            if (++index_ > NombreTelecommandes) {
+            if (!memeTelecommande && ++index_ > NombreTelecommandes) {
                 phaseLecture_ = c.chronoEcoule == 0 ? !phaseLecture_ : true;
                 index_ = 0;
             }
@@ -89,6 +113,33 @@ int Boucle::delaiDepasse()
 {
     attendReponse_ = false;
     return indexDernierPas_;
+}
+
+void Boucle::numeroLu(int adresse, int numero, const QVector<int> &affectation)
+{
+    if (adresse >= 1 && adresse <= NombreTelecommandes)
+        aReecrire_[adresse - 1] = numero != numeroAttribue(affectation, adresse);
+}
+
+bool Boucle::numeroAEcrire(int adresse) const
+{
+    return adresse >= 1 && adresse <= NombreTelecommandes && aReecrire_.at(adresse - 1);
+}
+
+int numeroAttribue(const QVector<int> &affectation, int k)
+{
+    return k <= affectation.size() ? affectation.at(k - 1) : TramesModbus::NumeroAucun;
+}
+
+QVector<int> sansLeurPilote(const Contexte &c)
+{
+    QVector<int> telecommandes;
+    if (!c.volCourant)
+        return telecommandes;
+    for (int k = 1; k <= std::min<int>(c.affectation.size(), NombreTelecommandes); ++k)
+        if (c.numerosAffiches.at(k - 1) != c.affectation.at(k - 1))
+            telecommandes << k;
+    return telecommandes;
 }
 
 Application appliquerLecture(Serie &serie, int epreuve, const Coefficients &c, const TramesModbus::Registres &r)

@@ -60,6 +60,13 @@ public:
     bool reponseRecue();
     // The awaited answer did not come: the remote of the last step (1..10), 0 if none.
     int delaiDepasse();
+    // Remote `adresse` (1..10) answered a read with `numero`. When that is not the number it is
+    // given in `affectation` (its competitor's, 999 past the series), its next step in a read
+    // cycle writes it that number and the step after reads it again at once: a series never
+    // runs on remotes that follow nobody. Their counts run from the remotes' reset, whatever
+    // number they hold, so the read after the write brings every count made so far.
+    void numeroLu(int adresse, int numero, const QVector<int> &affectation);
+    bool numeroAEcrire(int adresse) const;
 
     bool attendReponse() const { return attendReponse_; }
     int indexTelecommande() const { return index_; }
@@ -78,7 +85,18 @@ private:
     CompteurFinCreneau compteurFin_;
     int epreuveComptee_ = -1;
     int serieComptee_ = -1;
+    // Remotes whose last answer named another number than their own, for this series.
+    std::array<bool, NombreTelecommandes> aReecrire_{};
+    bool relecture_ = false;  // the last remote step wrote a number: the same remote is read next
+    int epreuveAffectee_ = -1;
+    int serieAffectee_ = -1;
 };
+
+// The number remote k (1..10) is given: its competitor's, or 999 past the series.
+int numeroAttribue(const QVector<int> &affectation, int k);
+// Remotes (1..10) followed by a competitor of the series whose shown number is not that
+// competitor's ("---" included).
+QVector<int> sansLeurPilote(const Contexte &c);
 
 // How a read answer fell on the current series.
 struct Application {

@@ -14,6 +14,7 @@
 #include "settings/parametres.h"
 #include "data/etat.h"
 #include "data/icones.h"
+#include "app/styles.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -127,11 +128,62 @@ class TestFeuilleModbus : public BancFeuille {
         ouvrir(itemSerie(1, 0));
     }
     int sauvegardes() { return QDir(dossierBackup(etat().dossierCoupe)).entryList(QDir::Files).size(); }
+    // A competitor's record in the current series, of any event.
+    Evaluation dansLaSerie(int orvik)
+    {
+        const Serie *serie = etat().serieCouranteOuNul();
+        for (const Evaluation &ev : serie ? serie->evaluations : QVector<Evaluation>())
+            if (ev.Orvik == orvik)
+                return ev;
+        return Evaluation();
+    }
+    // The questions put to the operator so far in this test.
+    QStringList questions;
+    bool questionPosee(const QString &texte)
+    {
+        questions += BoiteQuestion::historique();
+        return questions.contains(texte);
+    }
+    static QString questionSansNote()
+    {
+        return QStringLiteral("Aucune note n'a été reçue des télécommandes pour cette série. Terminer quand même ?");
+    }
+    // Series 1 of event 2 flown by remotes 1 and 2 (ALPHA 2, DELTA 1), each judge counting
+    // take-off, 5 sticks and 2 touch-and-goes from the reset; the cycle stopped in the middle of
+    // a read cycle (remote 5 answers slowly, the stop falls while its answer is awaited). Then
+    // series 2 (BRAVO 4, CHARLIE 3) opened, take-off and START at once: the remotes still hold
+    // series 1's numbers and every cycle from now on is a read cycle.
+    void startAvantLesNumeros()
+    {
+        etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
+        ouvrirSerieDeVol();
+        brancher(script({{"1", telecommande({{"comptes", comptes(1, 5, 2, 0)}})},
+                         {"2", telecommande({{"comptes", comptes(1, 5, 2, 0)}})},
+                         {"5", telecommande({{"retard_ms", 200}})}}));
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(etiquette(1) == QStringLiteral("2") && etiquette(2) == QStringLiteral("1"),
+                                 attenteMaxMs);
+        w<QAbstractButton>("mainTabModbusEffacerToolButton")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(lignes(QStringLiteral("W -> ")) >= 1
+                                     && journal().filter(QStringLiteral("W -> ")).last().contains(
+                                         QStringLiteral("Lecture registres Téléco. #5")),
+                                 attenteMaxMs);
+        arreterCycleur();
+        QTest::qWait(400);  // the slow answer comes and moves nothing on
+        QVERIFY(journal().filter(QStringLiteral("W -> ")).last().contains(QStringLiteral("Lecture registres Téléco. #5")));
+
+        ouvrir(itemSerie(1, 1));
+        QCOMPARE(Scrutation::affectation(*etat().serieCouranteOuNul()), (QVector<int>{4, 3}));
+        w("mainTabEpreuvesDecollageToolButton")->click();
+        w("mainTabEpreuvesChronoStartToolButton")->click();
+        QCOMPARE(w("mainTabEpreuvesChronoStartToolButton")->text(), QStringLiteral("  STOP"));
+    }
 
 private slots:
     void init()
     {
         nouveauxDocuments();
+        questions.clear();
         horloge = std::make_unique<HorlogeManuelle>();
         Horloge::installer(horloge.get());
         bus = std::make_unique<BusVirtuel>();
@@ -493,9 +545,12 @@ private slots:
         QVERIFY(!etat().epreuves.at(1).series.at(0).SerieTerminee);
         QCOMPARE(sauvegardes(), 0);
 
+        // The remotes answer and none counted: the end asks, and the operator ends the series.
+        BoiteQuestion::repondreDavance(BoiteQuestion::Reponse::Oui);
         horloge->avancer(etat().chronoDuree);
         QTRY_COMPARE_WITH_TIMEOUT(texte("mainTabEpreuvesChronoRestantLabel"), QStringLiteral("00:00"), attenteMaxMs);
         QTRY_VERIFY_WITH_TIMEOUT(etat().epreuves.at(1).series.at(0).SerieTerminee, attenteMaxMs);
+        QVERIFY(questionPosee(questionSansNote()));
         QCOMPARE(sauvegardes(), 1);
         // Later cycles still read "00:00" on the finished series: no second end, no second save
         // (a later save would carry another stamp).
@@ -503,6 +558,111 @@ private slots:
         attendreCycles(4);
         QCOMPARE(sauvegardes(), 1);
         QVERIFY(QFile::exists(etat().fichierCoupe));
+    }
+
+    // START before the write cycle that gives the remotes their competitors: every cycle reads
+    // from then on, yet the remotes are written their numbers and read again, and the judges'
+    // counts made so far reach the marks before the time limit closes the series.
+    void startAvantLesNumerosNotesRecues()
+    {
+        startAvantLesNumeros();
+        horloge->avancer(etat().chronoDuree);  // the time runs out at once
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(etat().serieCouranteOuNul() && etat().serieCouranteOuNul()->SerieTerminee, attenteMaxMs);
+        // Event 2 (Baguettes): 10 + 2 x 3 + 5 x 10.
+        QCOMPARE(dansLaSerie(4).TotalPts, 66);
+        QCOMPARE(dansLaSerie(3).TotalPts, 66);
+        QVERIFY(dansLaSerie(4).Decollage && dansLaSerie(3).Decollage);
+        QVERIFY(lignes(QStringLiteral("Ecriture numOrvik Téléco. #1")) >= 1);
+        QVERIFY(lignes(QStringLiteral("Ecriture numOrvik Téléco. #2")) >= 1);
+        QVERIFY(!questionPosee(questionSansNote()));
+        QCOMPARE(sauvegardes(), 1);
+    }
+
+    // The operator sees which remotes do not show their competitor yet: their labels stand out,
+    // START says so on the information line, and each label comes back to normal once its
+    // remote answers with its competitor's number.
+    void telecommandesSansLeurPiloteMontrees()
+    {
+        startAvantLesNumeros();
+        QCOMPARE(information(), QStringLiteral("START : télécommandes 1, 2 sans leur pilote (numéro en cours d'envoi)"));
+        const auto marquee = [&](int k) {
+            QLabel *l = w<QLabel>(qPrintable(QStringLiteral("mainTabEpreuvesJuge%1Label").arg(k % 10)));
+            return l->styleSheet() == styleEtiquetteSansPilote()
+                   && l->toolTip() == QStringLiteral("Ce boîtier n'affiche pas encore le numéro de son pilote");
+        };
+        lancerCycleur();
+        QTRY_VERIFY_WITH_TIMEOUT(marquee(1) && marquee(2), attenteMaxMs);
+        for (int k = 3; k <= 10; ++k)
+            QVERIFY2(!marquee(k), qPrintable(QString::number(k)));
+        QTRY_VERIFY_WITH_TIMEOUT(etiquette(1) == QStringLiteral("4") && etiquette(2) == QStringLiteral("3"),
+                                 attenteMaxMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!marquee(1) && !marquee(2), attenteMaxMs);
+        QVERIFY(w<QLabel>("mainTabEpreuvesJuge1Label")->styleSheet().isEmpty());
+        QVERIFY(w<QLabel>("mainTabEpreuvesJuge1Label")->toolTip().isEmpty());
+        // With every remote showing its competitor, START says nothing more than before.
+        w("mainTabEpreuvesChronoStartToolButton")->click();  // STOP
+        w("mainTabEpreuvesChronoStartToolButton")->click();  // START again
+        QCOMPARE(information(), QStringLiteral(">"));
+    }
+
+    // A series ending by time while the remotes answer and none brought a take-off or a count
+    // is not closed without a word: the operator ends it, or keeps it open for the marks still
+    // to come. Without remotes on the bus the end asks nothing.
+    void finSansAucuneNote_data()
+    {
+        QTest::addColumn<bool>("branchees");
+        QTest::addColumn<bool>("terminer");
+        QTest::addRow("terminer quand même") << true << true;
+        QTest::addRow("laisser ouverte") << true << false;
+        QTest::addRow("sans télécommandes") << false << true;
+    }
+    void finSansAucuneNote()
+    {
+        QFETCH(bool, branchees);
+        QFETCH(bool, terminer);
+        etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
+        ouvrirSerieDeVol();
+        if (branchees) {
+            brancher(script({}));
+        } else {
+            // No port: the marks are typed; the polling goes on, each answer timing out.
+            w<QSpinBox>("mainTabOptionsModbusDelaiReponseSpinBox")->setValue(20);
+        }
+        lancerCycleur();
+        if (branchees)
+            QTRY_VERIFY_WITH_TIMEOUT(etiquette(1) == QStringLiteral("2") && etiquette(2) == QStringLiteral("1"),
+                                     attenteMaxMs);
+        w("mainTabEpreuvesDecollageToolButton")->click();
+        w("mainTabEpreuvesChronoStartToolButton")->click();
+        // Every remote shows its competitor, or (no port) none is awaited.
+        QCOMPARE(information(), QStringLiteral(">"));
+        if (branchees)
+            attendreCycles(1);
+        if (branchees)
+            BoiteQuestion::repondreDavance(terminer ? BoiteQuestion::Reponse::Oui : BoiteQuestion::Reponse::Non);
+        horloge->avancer(etat().chronoDuree);
+        QTRY_COMPARE_WITH_TIMEOUT(texte("mainTabEpreuvesChronoRestantLabel"), QStringLiteral("00:00"), attenteMaxMs);
+        const Serie &serie = etat().epreuves.at(1).series.at(0);
+        if (terminer) {
+            QTRY_VERIFY_WITH_TIMEOUT(serie.SerieTerminee, attenteMaxMs);
+            QCOMPARE(questionPosee(questionSansNote()), branchees);
+            QCOMPARE(sauvegardes(), 1);
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(questionPosee(questionSansNote()), attenteMaxMs);
+        QVERIFY(information().startsWith(QStringLiteral("> Série laissée ouverte")));
+        attendreCycles(2);
+        QVERIFY(!serie.SerieTerminee);
+        QCOMPARE(sauvegardes(), 0);
+        QCOMPARE(texte("mainTabEpreuvesChronoRestantLabel"), QStringLiteral("00:00"));
+        // The judge of remote 1 (ALPHA 2) counts now: the open series takes the marks.
+        bus->ecrireScript(script({{"1", telecommande({{"comptes", comptes(1, 5, 2, 0)}})}}));
+        QTRY_COMPARE_WITH_TIMEOUT(dansLaSerie(2).TotalPts, 66, attenteMaxMs);
+        attendreCycles(2);
+        QVERIFY(!serie.SerieTerminee);
+        questions += BoiteQuestion::historique();
+        QCOMPARE(questions.count(questionSansNote()), 1);
     }
 
     // Two answers to one request (a stray one), and the cycle stopped and restarted while an

@@ -226,6 +226,101 @@ private slots:
         QCOMPARE(fins(5), QVector<int>{3});
     }
 
+    // Once the chronometer has run every cycle reads; a remote found holding another number
+    // than its competitor's (999 past the series) is written that number in its next step and
+    // read again at once. A remote that keeps the wrong number is written once per cycle, no
+    // more; those that hold theirs keep the plain read cycle.
+    void numeroFauxReecritPuisRelu_data()
+    {
+        QTest::addColumn<int>("telecommande");
+        QTest::addColumn<int>("lu");
+        QTest::addColumn<QString>("ecriture");
+        QTest::addRow("numéro d'une autre série") << 2 << 33 << "021000020001020011";
+        QTest::addRow("aucun numéro") << 1 << 0 << "011000020001020004";
+        QTest::addRow("pilote d'une autre télécommande") << 3 << 4 << "031000020001020009";
+        QTest::addRow("au-delà de la série") << 10 << 17 << "0a10000200010203E7";
+    }
+    void numeroFauxReecritPuisRelu()
+    {
+        QFETCH(int, telecommande);
+        QFETCH(int, lu);
+        QFETCH(QString, ecriture);
+        Boucle b;
+        QStringList file;
+        Contexte c = contexte(serieDupontAdamMartin());
+        c.chronoEcoule = 1000;
+        c.chronoRestant = Duree - 1000;
+        c.startCoche = true;
+        cycle(b, c, file);  // the cycle under way when START came
+        QStringList lecture{QString()};
+        for (int k = 1; k <= 10; ++k)
+            lecture << TramesModbus::instructionLecture(k);
+        QCOMPARE(cycle(b, c, file), lecture);
+
+        b.numeroLu(telecommande, lu, c.affectation);
+        QVERIFY(b.numeroAEcrire(telecommande));
+        // The write takes the remote's step, its read follows: one step more in that cycle.
+        QStringList attendu = lecture;
+        attendu.insert(telecommande, ecriture);
+        const auto cycleEntier = [&] {
+            QStringList envoyees;
+            Pas p;
+            do {
+                p = b.pas(c, file);
+                envoyees << p.instruction;
+                b.reponseRecue();
+            } while (!p.finDeCycle && envoyees.size() < 20);
+            return envoyees;
+        };
+        QCOMPARE(cycleEntier(), attendu);
+        // Still wrong at the read after the write: written again on the next cycle, once.
+        b.numeroLu(telecommande, lu, c.affectation);
+        QCOMPARE(cycleEntier(), attendu);
+
+        // Its competitor's number at last: plain read cycles again.
+        b.numeroLu(telecommande, Scrutation::numeroAttribue(c.affectation, telecommande), c.affectation);
+        QVERIFY(!b.numeroAEcrire(telecommande));
+        QCOMPARE(cycle(b, c, file), lecture);
+    }
+
+    // What a remote was found to hold tells nothing once another series is current.
+    void autreSerieOublieLesNumerosLus()
+    {
+        Boucle b;
+        QStringList file;
+        Contexte c = contexte(serieDupontAdamMartin());
+        c.epreuve = 2;
+        c.chronoEcoule = 1000;
+        c.chronoRestant = Duree - 1000;
+        c.startCoche = true;
+        cycle(b, c, file);
+        b.numeroLu(1, 33, c.affectation);
+        c.serie = 1;
+        const QStringList envoyees = cycle(b, c, file);
+        QCOMPARE(envoyees.at(1), TramesModbus::instructionLecture(1));
+        QVERIFY(!b.numeroAEcrire(1));
+    }
+
+    void sansLeurPilote_data()
+    {
+        QTest::addColumn<QVector<int>>("affiches");
+        QTest::addColumn<QVector<int>>("sans");
+        QTest::addRow("tous à jour") << QVector<int>{4, 17, 9, 999} << QVector<int>{};
+        QTest::addRow("série précédente et ---") << QVector<int>{33, 17, 0, 0} << QVector<int>{1, 3};
+        QTest::addRow("au-delà de la série ignorées") << QVector<int>{4, 17, 9, 12} << QVector<int>{};
+    }
+    void sansLeurPilote()
+    {
+        QFETCH(QVector<int>, affiches);
+        QFETCH(QVector<int>, sans);
+        Contexte c = contexte(serieDupontAdamMartin());
+        for (int k = 0; k < affiches.size(); ++k)
+            c.numerosAffiches[k] = affiches.at(k);
+        QCOMPARE(Scrutation::sansLeurPilote(c), sans);
+        c.volCourant = false;
+        QCOMPARE(Scrutation::sansLeurPilote(c), QVector<int>{});
+    }
+
     // An answer moves the loop on once: a second one (a duplicate, an answer to a manual command
     // or to the status pass) finds nothing awaited.
     void reponseEgareeSansSecondeChaine()

@@ -228,6 +228,9 @@ void FeuilleChrono::mainTabEpreuvesChronoStartToolButtonSlot()
         if (demarrage == Chronometre::Demarrage::Demarre)
             Telecommandes::demander(e.modbusInstructions, Telecommandes::Operation::Marche);
         start->setText(QStringLiteral("  STOP"));
+        // A new start: what the line said of an earlier one (remotes then without their pilot)
+        // no longer holds.
+        Information::pageChangee(ui.mainTabEpreuvesInfoLabel);
         const QString sansPilote =
             informationStart(telecommandesSansLeurPilote ? telecommandesSansLeurPilote() : QVector<int>());
         if (!sansPilote.isEmpty())

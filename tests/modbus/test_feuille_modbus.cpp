@@ -600,10 +600,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!marquee(1) && !marquee(2), attenteMaxMs);
         QVERIFY(w<QLabel>("mainTabEpreuvesJuge1Label")->styleSheet().isEmpty());
         QVERIFY(w<QLabel>("mainTabEpreuvesJuge1Label")->toolTip().isEmpty());
-        // With every remote showing its competitor, START says nothing more than before.
+        // With every remote showing its competitor, START says only where the flight stands.
         w("mainTabEpreuvesChronoStartToolButton")->click();  // STOP
         w("mainTabEpreuvesChronoStartToolButton")->click();  // START again
-        QCOMPARE(information(), QStringLiteral(">"));
+        QVERIFY2(information().startsWith(QStringLiteral("> Épreuve 2 — série 2 : en vol")), qPrintable(information()));
     }
 
     // A series ending by time while the remotes answer and none brought a take-off or a count
@@ -636,7 +636,7 @@ private slots:
         w("mainTabEpreuvesDecollageToolButton")->click();
         w("mainTabEpreuvesChronoStartToolButton")->click();
         // Every remote shows its competitor, or (no port) none is awaited.
-        QCOMPARE(information(), QStringLiteral(">"));
+        QVERIFY2(information().startsWith(QStringLiteral("> Épreuve 2 — série 1 : en vol")), qPrintable(information()));
         if (branchees)
             attendreCycles(1);
         if (branchees)

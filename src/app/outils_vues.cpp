@@ -1,23 +1,90 @@
 #include "outils_vues.h"
 
 #include <QAbstractItemModel>
+#include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
 
 #include "data/icones.h"
 
+namespace {
+// The column a view gives or takes width with, kept on the view for its later resizes.
+const char *const proprieteColonne = "orvikColonneAElargir";
+
+void repartirLargeur(QTableView *vue, int colonneAElargir)
+{
+    QAbstractItemModel *modele = vue->model();
+    if (!modele || colonneAElargir < 0 || colonneAElargir >= modele->columnCount())
+        return;
+    vue->resizeColumnToContents(colonneAElargir);
+    int largeur = 0;
+    for (int colonne = 0; colonne < modele->columnCount(); ++colonne)
+        largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
+    const int disponible = vue->viewport()->width();
+    const int contenu = vue->columnWidth(colonneAElargir);
+    const int plancher = qMin(contenu, vue->horizontalHeader()->sectionSizeHint(colonneAElargir));
+    vue->setColumnWidth(colonneAElargir, qMax(plancher, contenu + disponible - largeur));
+}
+
+// Fits the stretched column again when the view's visible width changes.
+class SuiviLargeurVue : public QObject {
+public:
+    explicit SuiviLargeurVue(QTableView *vue) : QObject(vue), vue_(vue) { vue->viewport()->installEventFilter(this); }
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (objet == vue_->viewport() && evenement->type() == QEvent::Resize &&
+            static_cast<QResizeEvent *>(evenement)->oldSize().width() != vue_->viewport()->width())
+            repartirLargeur(vue_, vue_->property(proprieteColonne).toInt());
+        return false;
+    }
+
+private:
+    QTableView *vue_;
+};
+
+class SuiviLargeurContenu : public QObject {
+public:
+    explicit SuiviLargeurContenu(QScrollArea *zone) : QObject(zone), zone_(zone)
+    {
+        zone->widget()->installEventFilter(this);
+        ajuster();
+    }
+    bool eventFilter(QObject *objet, QEvent *evenement) override
+    {
+        if (objet == zone_->widget() && evenement->type() == QEvent::LayoutRequest)
+            ajuster();
+        return false;
+    }
+
+private:
+    void ajuster()
+    {
+        const int barre = zone_->verticalScrollBar()->sizeHint().width();
+        zone_->setMinimumWidth(zone_->widget()->minimumSizeHint().width() + barre + 2 * zone_->frameWidth());
+    }
+    QScrollArea *zone_;
+};
+}  // namespace
+
 void ajusterColonnes(QTableView *vue, int colonneAElargir)
 {
     vue->resizeColumnsToContents();
-    int largeur = 0;
-    for (int colonne = 0; colonne < vue->model()->columnCount(); ++colonne)
-        largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
-    const int disponible = vue->viewport()->width() - 23;
-    if (largeur < disponible)
-        vue->setColumnWidth(colonneAElargir, vue->columnWidth(colonneAElargir) + disponible - largeur);
+    if (!vue->property(proprieteColonne).isValid())
+        new SuiviLargeurVue(vue);
+    vue->setProperty(proprieteColonne, colonneAElargir);
+    repartirLargeur(vue, colonneAElargir);
+}
+
+void suivreLargeurContenu(QScrollArea *zone)
+{
+    if (zone && zone->widget())
+        new SuiviLargeurContenu(zone);
 }
 
 void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject *abonne)

@@ -16,6 +16,7 @@
 namespace {
 // The column a view gives or takes width with, kept on the view for its later resizes.
 const char *const proprieteColonne = "orvikColonneAElargir";
+constexpr int caracteresLisibles = 16;
 
 void repartirLargeur(QTableView *vue, int colonneAElargir)
 {
@@ -28,7 +29,13 @@ void repartirLargeur(QTableView *vue, int colonneAElargir)
         largeur += vue->isColumnHidden(colonne) ? 0 : vue->columnWidth(colonne);
     const int disponible = vue->viewport()->width();
     const int contenu = vue->columnWidth(colonneAElargir);
-    const int plancher = qMin(contenu, vue->horizontalHeader()->sectionSizeHint(colonneAElargir));
+    // Narrowed, the column still shows the start of a name; it is not cut further for a table
+    // that would scroll sideways anyway.
+    const int lisible = qMax(vue->horizontalHeader()->sectionSizeHint(colonneAElargir),
+                             caracteresLisibles * vue->fontMetrics().averageCharWidth());
+    const int plancher = qMin(contenu, lisible);
+    if (largeur - contenu + plancher > disponible)
+        return;
     vue->setColumnWidth(colonneAElargir, qMax(plancher, contenu + disponible - largeur));
 }
 
@@ -85,6 +92,13 @@ void suivreLargeurContenu(QScrollArea *zone)
 {
     if (zone && zone->widget())
         new SuiviLargeurContenu(zone);
+}
+
+void fondTransparent(QScrollArea *zone)
+{
+    zone->viewport()->setAutoFillBackground(false);
+    if (zone->widget())
+        zone->widget()->setAutoFillBackground(false);
 }
 
 void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject *abonne)

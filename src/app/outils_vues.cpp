@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLayout>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -64,16 +65,25 @@ public:
     }
     bool eventFilter(QObject *objet, QEvent *evenement) override
     {
-        if (objet == zone_->widget() && evenement->type() == QEvent::LayoutRequest)
+        // Shown, the buttons have their final fonts; later, a new text asks for a new layout.
+        if (objet == zone_->widget() && (evenement->type() == QEvent::Show || evenement->type() == QEvent::LayoutRequest))
             ajuster();
         return false;
     }
 
 private:
+    // Read from the widgets themselves: the layout of a page never shown yet still holds the
+    // sizes they had before they were polished.
     void ajuster()
     {
+        QWidget *contenu = zone_->widget();
+        int largeur = 0;
+        for (QWidget *w : contenu->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (!w->isHidden() || !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                largeur = qMax(largeur, w->sizeHint().expandedTo(w->minimumSize()).width());
+        const QMargins marges = contenu->layout() ? contenu->layout()->contentsMargins() : QMargins();
         const int barre = zone_->verticalScrollBar()->sizeHint().width();
-        zone_->setMinimumWidth(zone_->widget()->minimumSizeHint().width() + barre + 2 * zone_->frameWidth());
+        zone_->setFixedWidth(largeur + marges.left() + marges.right() + barre + 2 * zone_->frameWidth());
     }
     QScrollArea *zone_;
 };

@@ -13,7 +13,7 @@ class QToolButton;
 // gives up what the others lack, down to the width of its header, so that the table needs no
 // sideways scroll where the screen allows it. Done again each time the view changes width.
 void ajusterColonnes(QTableView *vue, int colonneAElargir);
-// A scroll area that scrolls only up and down stays as wide as what it holds, and its bar:
+// A scroll area that scrolls only up and down stays as wide as what it holds and its bar:
 // nothing in it is cut on the side, whatever its contents' texts become.
 void suivreLargeurContenu(QScrollArea *zone);
 // A scroll area laid on a tab lets the tab's own background show, as the tab looks without it.

@@ -17,6 +17,9 @@ Feuille::Feuille(QWidget *parent) : QMainWindow(parent), ui(new Ui::feuillemain)
     // exist, and every widget holds its value before any connection is made, so that
     // reading the settings triggers no slot. Each room brings up its own part.
     ui->setupUi(this);
+    fondTransparent(ui->mainTabOptionsScrollArea);
+    fondTransparent(ui->mainTabEpreuvesPreparationBoutonsScrollArea);
+    suivreLargeurContenu(ui->mainTabEpreuvesPreparationBoutonsScrollArea);
     initialiserOptions();
     initialiserCompetition();
 

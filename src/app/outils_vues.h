@@ -5,11 +5,19 @@
 class QAbstractItemModel;
 class QAbstractItemView;
 class QObject;
+class QScrollArea;
 class QTableView;
 class QToolButton;
 
-// Columns fitted to their contents; one column takes what is left of the view's width.
+// Columns fitted to their contents; one column takes what is left of the view's width, or
+// gives up what the others lack, down to the width of its header, so that the table needs no
+// sideways scroll where the screen allows it. Done again each time the view changes width.
 void ajusterColonnes(QTableView *vue, int colonneAElargir);
+// A scroll area that scrolls only up and down stays as wide as what it holds and its bar:
+// nothing in it is cut on the side, whatever its contents' texts become.
+void suivreLargeurContenu(QScrollArea *zone);
+// A scroll area laid on a tab lets the tab's own background show, as the tab looks without it.
+void fondTransparent(QScrollArea *zone);
 // Installs a new model on a view and deletes the model and selection model it replaces;
 // `abonne` (the object connected to the old model's signals) is disconnected from it first.
 void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject *abonne);

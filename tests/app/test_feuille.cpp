@@ -66,7 +66,7 @@ private slots:
     void cadreDeLaFenetre()
     {
         Feuille f;
-        QVERIFY(f.minimumSize() == QSize(1300, 800));
+        QVERIFY(f.minimumSize() == QSize(1280, 720));
         QCOMPARE(f.palette().color(QPalette::Window), QColor(124, 164, 225));
         QCOMPARE(f.palette().color(QPalette::Base), QColor(Qt::white));
 

@@ -143,11 +143,11 @@ private slots:
     }
 
     // The four screen buttons join the Events tab's bar without widening the window beyond
-    // its minimum of 1300 pixels.
+    // its minimum of 1280 pixels.
     void boutonsDansLaBarre()
     {
-        QCOMPARE(feuille->minimumWidth(), 1300);
-        QVERIFY2(feuille->minimumSizeHint().width() <= 1300, qPrintable(QString::number(feuille->minimumSizeHint().width())));
+        QCOMPARE(feuille->minimumWidth(), 1280);
+        QVERIFY2(feuille->minimumSizeHint().width() <= 1280, qPrintable(QString::number(feuille->minimumSizeHint().width())));
         for (int i = 0; i < 4; ++i) {
             QVERIFY(bouton(i)->isCheckable());
             QCOMPARE(bouton(i)->contextMenuPolicy(), Qt::CustomContextMenu);

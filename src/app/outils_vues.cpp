@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "app/entete_debout.h"
 #include "data/icones.h"
 
 namespace {
@@ -19,11 +20,41 @@ namespace {
 const char *const proprieteColonne = "orvikColonneAElargir";
 constexpr int caracteresLisibles = 16;
 
+// The narrowest a column of names may become: the start of a name still shows.
+int largeurLisible(QTableView *vue, int colonne)
+{
+    return qMax(vue->horizontalHeader()->sectionSizeHint(colonne), caracteresLisibles * vue->fontMetrics().averageCharWidth());
+}
+
+// A header that can stand its titles up does so only when, lying, they leave the table too
+// wide for the view: on a wide screen the table looks as it always has.
+void leverEntete(QTableView *vue, int colonneAElargir)
+{
+    auto *entete = qobject_cast<EnteteDebout *>(vue->horizontalHeader());
+    if (!entete)
+        return;
+    const QAbstractItemView *cellules = vue;
+    int couchee = 0;
+    for (int colonne = 0; colonne < vue->model()->columnCount(); ++colonne) {
+        if (vue->isColumnHidden(colonne))
+            continue;
+        const int contenu = qMax(cellules->sizeHintForColumn(colonne), entete->largeurCouchee(colonne));
+        couchee += colonne == colonneAElargir ? qMin(contenu, largeurLisible(vue, colonne)) : contenu;
+    }
+    const bool debout = couchee > vue->viewport()->width();
+    if (debout == entete->estLeve())
+        return;
+    entete->setDebout(debout, colonneAElargir);
+    vue->resizeColumnsToContents();
+    vue->doItemsLayout();
+}
+
 void repartirLargeur(QTableView *vue, int colonneAElargir)
 {
     QAbstractItemModel *modele = vue->model();
     if (!modele || colonneAElargir < 0 || colonneAElargir >= modele->columnCount())
         return;
+    leverEntete(vue, colonneAElargir);
     vue->resizeColumnToContents(colonneAElargir);
     int largeur = 0;
     for (int colonne = 0; colonne < modele->columnCount(); ++colonne)
@@ -32,9 +63,7 @@ void repartirLargeur(QTableView *vue, int colonneAElargir)
     const int contenu = vue->columnWidth(colonneAElargir);
     // Narrowed, the column still shows the start of a name; it is not cut further for a table
     // that would scroll sideways anyway.
-    const int lisible = qMax(vue->horizontalHeader()->sectionSizeHint(colonneAElargir),
-                             caracteresLisibles * vue->fontMetrics().averageCharWidth());
-    const int plancher = qMin(contenu, lisible);
+    const int plancher = qMin(contenu, largeurLisible(vue, colonneAElargir));
     if (largeur - contenu + plancher > disponible)
         return;
     vue->setColumnWidth(colonneAElargir, qMax(plancher, contenu + disponible - largeur));

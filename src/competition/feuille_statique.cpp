@@ -4,6 +4,7 @@
 #include "ui_feuillemain.h"
 
 #include "app/boite_question.h"
+#include "app/entete_debout.h"
 #include "app/outils_vues.h"
 #include "app/styles.h"
 #include "competition/notes_statique.h"
@@ -84,7 +85,12 @@ void Feuille::mainTabEpreuve1ResetEpreuveToolButtonSlot() { notes->effacerSerieS
 
 // ---------------------------------------------------------------- the part
 
-FeuilleNotes::FeuilleNotes(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre) {}
+FeuilleNotes::FeuilleNotes(Ui::feuillemain &ui, QWidget *fenetre) : ui(ui), fenetre(fenetre)
+{
+    // Marks are a digit or two under long titles: on a narrow screen the titles stand up.
+    for (QTableView *vue : {ui.mainTabEpreuve1TableView, ui.mainTabEpreuvesTableView})
+        vue->setHorizontalHeader(new EnteteDebout(vue));
+}
 
 Serie *FeuilleNotes::serieStatique()
 {

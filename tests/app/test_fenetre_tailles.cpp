@@ -7,6 +7,7 @@
 #include "commun/constructeurs.h"
 #include "commun/environnement_test_gui.h"
 #include "app/boite_question.h"
+#include "app/entete_debout.h"
 #include "data/etat.h"
 
 #include <QAbstractButton>
@@ -119,20 +120,29 @@ QStringList defauts(QWidget *racine)
     return liste;
 }
 
-// Header texts of a table that do not fit their column.
+// Header texts of a table that do not fit their column: a title standing up must fit the
+// header's height, its lines side by side the column's width.
 QStringList entetesCoupes(QTableView *vue)
 {
     QStringList liste;
-    const QFontMetrics fm(vue->horizontalHeader()->font());
-    const int marges = 2 * vue->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, vue->horizontalHeader());
+    QHeaderView *entete = vue->horizontalHeader();
+    const auto *debout = qobject_cast<const EnteteDebout *>(entete);
+    const int marges = 2 * vue->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, entete);
     QAbstractItemModel *m = vue->model();
     for (int c = 0; c < m->columnCount(); ++c) {
         if (vue->isColumnHidden(c))
             continue;
-        const QString texte = m->headerData(c, Qt::Horizontal).toString();
-        for (const QString &ligne : texte.split(QLatin1Char('\n')))
-            if (fm.horizontalAdvance(ligne) + marges > vue->columnWidth(c))
-                liste << QStringLiteral("%1 colonne %2 « %3 » : %4 px pour %5").arg(vue->objectName()).arg(c).arg(ligne).arg(vue->columnWidth(c)).arg(fm.horizontalAdvance(ligne));
+        const bool leve = debout && debout->estDebout(c);
+        const QFontMetrics fm(leve ? debout->policeDebout() : entete->font());
+        const int longueurDisponible = leve ? entete->height() : vue->columnWidth(c);
+        const QStringList lignes = m->headerData(c, Qt::Horizontal).toString().split(QLatin1Char('\n'));
+        for (const QString &ligne : lignes)
+            if (fm.horizontalAdvance(ligne) + marges > longueurDisponible)
+                liste << QStringLiteral("%1 colonne %2 « %3 » : %4 px pour %5").arg(vue->objectName()).arg(c).arg(ligne).arg(longueurDisponible).arg(fm.horizontalAdvance(ligne));
+        const int epaisseur = leve ? lignes.size() * fm.lineSpacing() : lignes.size() * fm.height();
+        const int epaisseurDisponible = leve ? vue->columnWidth(c) : entete->height();
+        if (epaisseur > epaisseurDisponible)
+            liste << QStringLiteral("%1 colonne %2 : %3 lignes en %4 px").arg(vue->objectName()).arg(c).arg(lignes.size()).arg(epaisseurDisponible);
     }
     return liste;
 }
@@ -224,26 +234,28 @@ private slots:
     }
 
     // The marks tables of both kinds of events show every column whole without scrolling
-    // sideways, the names narrowed if need be, and fit again when the window changes size.
-    // On the commonest laptop screen the cockpit leaves them too little width for that yet:
-    // those rows are kept, marked as the known fault they are.
+    // sideways, the names narrowed and the titles stood up if need be, and fit again when the
+    // window changes size; on a wide screen the titles lie as they always have.
     void tablesDeNotesSansDefilement_data()
     {
         QTest::addColumn<QSize>("avant");
         QTest::addColumn<QSize>("taille");
         QTest::addColumn<int>("epreuve");
-        QTest::addRow("1366x768 statique") << QSize() << QSize(1366, 768) << 0;
-        QTest::addRow("1366x768 vol") << QSize() << QSize(1366, 768) << 1;
-        QTest::addRow("1920x1080 statique") << QSize() << QSize(1920, 1080) << 0;
-        QTest::addRow("1920x1080 vol") << QSize() << QSize(1920, 1080) << 1;
-        QTest::addRow("1280x720 puis 1920x1080 statique") << QSize(1280, 720) << QSize(1920, 1080) << 0;
-        QTest::addRow("1280x720 puis 1920x1080 vol") << QSize(1280, 720) << QSize(1920, 1080) << 1;
+        QTest::addColumn<bool>("titresDebout");
+        QTest::addRow("1366x768 statique") << QSize() << QSize(1366, 768) << 0 << true;
+        QTest::addRow("1366x768 vol") << QSize() << QSize(1366, 768) << 1 << true;
+        QTest::addRow("1920x1080 statique") << QSize() << QSize(1920, 1080) << 0 << false;
+        QTest::addRow("1920x1080 vol") << QSize() << QSize(1920, 1080) << 1 << false;
+        QTest::addRow("1280x720 puis 1920x1080 statique") << QSize(1280, 720) << QSize(1920, 1080) << 0 << false;
+        QTest::addRow("1280x720 puis 1920x1080 vol") << QSize(1280, 720) << QSize(1920, 1080) << 1 << false;
+        QTest::addRow("1920x1080 puis 1366x768 statique") << QSize(1920, 1080) << QSize(1366, 768) << 0 << true;
     }
     void tablesDeNotesSansDefilement()
     {
         QFETCH(QSize, avant);
         QFETCH(QSize, taille);
         QFETCH(int, epreuve);
+        QFETCH(bool, titresDebout);
         montrerFeuille(avant.isValid() ? avant : taille);
         demarrer();
         montrerOnglet("mainTabEpreuves");
@@ -256,8 +268,9 @@ private slots:
         QCOMPARE(feuille->size(), taille);
         auto *vue = enfant<QTableView>(*feuille, epreuve == 0 ? "mainTabEpreuve1TableView" : "mainTabEpreuvesTableView");
         QVERIFY(vue->model() && vue->model()->columnCount() >= 8);
-        if (taille.width() < 1400)
-            QEXPECT_FAIL("", "à 1366 px de large, la table de notes n'a pas la place de toutes ses colonnes", Abort);
+        auto *entete = qobject_cast<EnteteDebout *>(vue->horizontalHeader());
+        QVERIFY(entete);
+        QCOMPARE(entete->estLeve(), titresDebout);
         QVERIFY2(vue->horizontalHeader()->length() <= vue->viewport()->width(),
                  qPrintable(QStringLiteral("%1 px de colonnes pour %2 px").arg(vue->horizontalHeader()->length()).arg(vue->viewport()->width())));
         QCOMPARE(vue->horizontalScrollBar()->maximum(), 0);

@@ -22,9 +22,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QHelpEvent>
 #include <QPointer>
 #include <QTableView>
 #include <QToolButton>
+#include <QToolTip>
 #include <QTreeView>
 #include <QUdpSocket>
 #include <mutex>
@@ -308,6 +310,34 @@ private slots:
         QCOMPARE(tablette->trames().count(reponse), 2);
         for (const QByteArray &t : tablette->trames())
             QVERIFY2(!t.startsWith("<EPREUVE1>;") || t.contains("<SERIES>;0;0;"), t.left(60).constData());
+    }
+
+    // The traffic pictures of the Events tab say what they are when the pointer rests on
+    // them: the widget under the pointer is the picture itself, and its tooltip shows.
+    void bullesDesTrames_data()
+    {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("bulle");
+        QTest::addRow("émission") << QStringLiteral("mainTabEpreuvesUdpOutLabel") << QStringLiteral("Emission d'une trame");
+        QTest::addRow("réception") << QStringLiteral("mainTabEpreuvesUdpInLabel") << QStringLiteral("Réception d'une trame");
+    }
+    void bullesDesTrames()
+    {
+        QFETCH(QString, nom);
+        QFETCH(QString, bulle);
+        montrerOnglet("mainTabEpreuves");
+        QCoreApplication::processEvents();
+        auto *image = enfant<QLabel>(*feuille, qPrintable(nom));
+        QVERIFY(image->isVisible());
+        QVERIFY(!image->pixmap(Qt::ReturnByValue).isNull());
+        const QPoint dansFenetre = image->mapTo(feuille.get(), image->rect().center());
+        QWidget *sousPointeur = feuille->childAt(dansFenetre);
+        QVERIFY2(sousPointeur == image, qPrintable(sousPointeur ? sousPointeur->objectName() : QStringLiteral("rien")));
+        QToolTip::hideText();
+        QHelpEvent survol(QEvent::ToolTip, sousPointeur->mapFrom(feuille.get(), dansFenetre), feuille->mapToGlobal(dansFenetre));
+        QApplication::sendEvent(sousPointeur, &survol);
+        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), bulle, attenteMaxMs);
+        QToolTip::hideText();
     }
 
     // A judge's device other than a tablet on the network (its frames reach the window by

@@ -91,10 +91,14 @@ FeuilleReseau::~FeuilleReseau() { delete reseauUdp_; }
 
 void FeuilleReseau::demarrer()
 {
-    emission_ = image(QStringLiteral("udpout"));
-    emissionInactive_ = image(QStringLiteral("udpoutinactif"));
-    reception_ = image(QStringLiteral("udpin"));
-    receptionInactive_ = image(QStringLiteral("udpininactif"));
+    // Small, about the height of the information line beside them: lamps that tell of the
+    // traffic, not buttons to press.
+    const int hauteur = ui_.mainTabEpreuvesInfoLabel->fontMetrics().height() * 3 / 2;
+    const auto petite = [hauteur](const QString &nom) { return image(nom).scaledToHeight(hauteur, Qt::SmoothTransformation); };
+    emission_ = petite(QStringLiteral("udpout"));
+    emissionInactive_ = petite(QStringLiteral("udpoutinactif"));
+    reception_ = petite(QStringLiteral("udpin"));
+    receptionInactive_ = petite(QStringLiteral("udpininactif"));
 
     // The traffic pictures sit after the information line of the Events tab; the bind state
     // under the tablets' tables of the Options tab.

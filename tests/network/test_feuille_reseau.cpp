@@ -336,7 +336,7 @@ private slots:
         QToolTip::hideText();
         QHelpEvent survol(QEvent::ToolTip, sousPointeur->mapFrom(feuille.get(), dansFenetre), feuille->mapToGlobal(dansFenetre));
         QApplication::sendEvent(sousPointeur, &survol);
-        QTRY_COMPARE_WITH_TIMEOUT(QToolTip::text(), bulle, attenteMaxMs);
+        QCOMPARE(QToolTip::text(), bulle);
         QToolTip::hideText();
     }
 

@@ -279,6 +279,34 @@ private slots:
         // The names keep what is left of the width once the other columns are whole.
         QCOMPARE(vue->horizontalHeader()->length(), vue->viewport()->width());
     }
+
+    // Standing titles are drawn, each inside its own section: a section with no dark pixel of
+    // text would leave the operator guessing what the column holds.
+    void titresDeboutDessines()
+    {
+        montrerFeuille(QSize(1366, 768));
+        demarrer();
+        montrerOnglet("mainTabEpreuves");
+        ouvrir(itemSerie(0, 0));
+        QCoreApplication::processEvents();
+        auto *vue = enfant<QTableView>(*feuille, "mainTabEpreuve1TableView");
+        auto *entete = qobject_cast<EnteteDebout *>(vue->horizontalHeader());
+        QVERIFY(entete && entete->estLeve());
+        const QImage image = entete->grab().toImage();
+        int debout = 0;
+        for (int c = 0; c < entete->count(); ++c) {
+            if (!entete->estDebout(c))
+                continue;
+            ++debout;
+            const QRect section(entete->sectionViewportPosition(c), 0, entete->sectionSize(c), entete->height());
+            int encre = 0;
+            for (int x = section.left() + 1; x < section.right(); ++x)
+                for (int y = section.top() + 1; y < section.bottom(); ++y)
+                    encre += qGray(image.pixel(x, y)) < 96;
+            QVERIFY2(encre > 30, qPrintable(QStringLiteral("colonne %1 : %2 points de texte").arg(c).arg(encre)));
+        }
+        QCOMPARE(debout, entete->count() - 1);
+    }
 };
 
 ORVIK_TEST_MAIN_GUI(TestFenetreTailles)

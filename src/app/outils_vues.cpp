@@ -1,6 +1,7 @@
 #include "outils_vues.h"
 
 #include <QAbstractItemModel>
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -149,6 +150,12 @@ void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject
     vue->setModel(modele);
     delete ancienneSelection;
     delete ancienModele;
+}
+
+bool operateurALaVue(const QAbstractItemView *vue)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return vue->indexWidget(vue->currentIndex()) || (focus && (focus == vue || vue->isAncestorOf(focus)));
 }
 
 void montrerEnregistre(QToolButton *bouton, QObject *contexte, std::function<void()> ensuite)

@@ -21,6 +21,9 @@ void fondTransparent(QScrollArea *zone);
 // Installs a new model on a view and deletes the model and selection model it replaces;
 // `abonne` (the object connected to the old model's signals) is disconnected from it first.
 void remplacerModele(QAbstractItemView *vue, QAbstractItemModel *modele, QObject *abonne);
+// The operator is at the view: an editor open in it, or the focus in it. A refresh then keeps
+// its rows, its cursor and the editor where they are.
+bool operateurALaVue(const QAbstractItemView *vue);
 
 // A save button shows the "saved" picture for a second; `ensuite` (which gives the button its
 // picture back) then runs, unless `contexte` has gone.

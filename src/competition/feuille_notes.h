@@ -40,6 +40,12 @@ public:
 
     // Events 2 to 5 (feuille_vol.cpp).
     void afficherNotesVol(int epreuve);
+    // The remotes' marks of the current series of event `epreuve`, once per polling cycle. While
+    // the operator is at the grid (an editor open or the focus in it) and the grid shows that
+    // series, its cells are rewritten in place: the rows keep their order, the cell being typed
+    // keeps what he typed and, committed, it is the later word for that cell. Otherwise the grid
+    // is rebuilt in the order of the points.
+    void notesVolRecues(int epreuve);
     void modifierNoteVol(int epreuve, const QModelIndex &index);
     void cliquerNoteVol(int epreuve, const QModelIndex &index);
     void celluleVolSuivante();
@@ -62,6 +68,9 @@ private:
     void remplirGrilleStatique(int serie);
 
     int serieGrille = -1;
+    // The event and series the flight grid was filled from.
+    int epreuveGrilleVol = -1;
+    int serieGrilleVol = -1;
 
     Ui::feuillemain &ui;
     QWidget *fenetre;

@@ -10,7 +10,6 @@
 #include "competition/notes_statique.h"
 #include "data/etat.h"
 
-#include <QApplication>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -228,9 +227,7 @@ void FeuilleNotes::notesStatiqueRecues(int serie)
     const Serie *montree = serieDeLaGrille();
     if (serie != serieGrille || !modele || !montree)
         return;
-    const QWidget *focus = QApplication::focusWidget();
-    const bool enSaisie = vue->indexWidget(vue->currentIndex()) || (focus && (focus == vue || vue->isAncestorOf(focus)));
-    if (!enSaisie) {
+    if (!operateurALaVue(vue)) {
         remplirGrilleStatique(serie);
         return;
     }

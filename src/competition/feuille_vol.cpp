@@ -10,6 +10,7 @@
 #include "data/etat.h"
 
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStandardItemModel>
 #include <QTimer>
 
@@ -35,6 +36,7 @@ void Feuille::connecterNotesVol()
 
 QList<QToolButton *> Feuille::jugesVol() const { return boutonsJugesVol(*ui); }
 void Feuille::afficherNotesVol(int epreuve) { notes->afficherNotesVol(epreuve); }
+void Feuille::notesVolRecues(int epreuve) { notes->notesVolRecues(epreuve); }
 void Feuille::mainTabEpreuve2AfficherTableViewSlot() { notes->afficherNotesVol(1); }
 void Feuille::mainTabEpreuve3AfficherTableViewSlot() { notes->afficherNotesVol(2); }
 void Feuille::mainTabEpreuve4AfficherTableViewSlot() { notes->afficherNotesVol(3); }
@@ -66,6 +68,8 @@ void FeuilleNotes::afficherNotesVol(int epreuve)
     auto *modele = new QStandardItemModel(this);
     NotesVol::remplir(*modele, series.at(e.serieCourante), epreuve);
     remplacerModele(vue, modele, this);
+    epreuveGrilleVol = epreuve;
+    serieGrilleVol = e.serieCourante;
     vue->scrollToTop();
     ajusterColonnes(vue, NotesVol::ColNom);
     // The table answers for the event it shows, whatever becomes current later.
@@ -73,6 +77,26 @@ void FeuilleNotes::afficherNotesVol(int epreuve)
             [this, epreuve](const QModelIndex &topLeft) { modifierNoteVol(epreuve, topLeft); });
     connect(vue, &QTableView::clicked, this, [this, epreuve](const QModelIndex &index) { cliquerNoteVol(epreuve, index); });
     appliquerStyle(vue, styleTableaux());
+}
+
+void FeuilleNotes::notesVolRecues(int epreuve)
+{
+    QTableView *vue = ui.mainTabEpreuvesTableView;
+    auto *modele = qobject_cast<QStandardItemModel *>(vue->model());
+    EtatCoupe &e = etat();
+    const Serie *serie = e.serieCouranteOuNul();
+    const bool memeSerie = epreuve == e.epreuveCourante && epreuve == epreuveGrilleVol && e.serieCourante == serieGrilleVol;
+    if (!modele || !serie || !memeSerie || !operateurALaVue(vue)) {
+        afficherNotesVol(epreuve);
+        return;
+    }
+    {
+        // Quiet: the open editor is not rewritten under the operator's fingers, and the
+        // write-through has nothing to write back.
+        const QSignalBlocker silence(modele);
+        NotesVol::rafraichir(*modele, *serie, epreuve);
+    }
+    vue->viewport()->update();
 }
 
 void FeuilleNotes::modifierNoteVol(int epreuve, const QModelIndex &index)

@@ -151,6 +151,38 @@ void remplir(QStandardItemModel &modele, const Serie &serie, int epreuve)
     modele.setRowCount(liste.size() + LignesLibres);
 }
 
+void rafraichir(QStandardItemModel &modele, const Serie &serie, int epreuve)
+{
+    if (!epreuveDeVol(epreuve) || modele.columnCount() != description(epreuve).nombreColonnes())
+        return;
+    const Description &d = description(epreuve);
+    const QVector<Evaluation> &liste = serie.evaluations;
+    for (int ligne = 0; ligne < modele.rowCount(); ++ligne) {
+        bool lu = false;
+        const int orvik = modele.index(ligne, ColOrvik).data().toString().toInt(&lu);
+        int rang = -1;
+        for (int i = 0; lu && i < liste.size() && rang < 0; ++i)
+            if (liste.at(i).Orvik == orvik)
+                rang = i;
+        if (rang < 0)
+            continue;
+        const Evaluation &ev = liste.at(rang);
+        if (QStandardItem *position = modele.item(ligne, ColPosition))
+            position->setText(QString::number(rang + 1));
+        if (QStandardItem *decollage = modele.item(ligne, ColDecollage))
+            decollage->setIcon(iconeEtat(ev.Decollage));
+        if (QStandardItem *total = modele.item(ligne, ColTotal)) {
+            total->setText(QString::number(ev.TotalPts));
+            total->setBackground(ev.TotalPts != 0 ? VertClair : Rose);
+        }
+        for (const ColonneSaisie &s : d.saisies)
+            if (QStandardItem *compte = modele.item(ligne, s.colonne))
+                compte->setText(QString::number(ev.*s.champ));
+        if (QStandardItem *etat = modele.item(ligne, d.colonneEtatDeVol))
+            etat->setIcon(iconeEtat(ev.EtatDeVol));
+    }
+}
+
 bool ecrireNote(QStandardItemModel &modele, int ligne, int colonne, Serie &serie, int epreuve,
                 const Coefficients &c)
 {

@@ -50,6 +50,12 @@ int points(const Evaluation &ev, int epreuve, const Coefficients &c);
 // competitor, then the spare rows.
 void remplir(QStandardItemModel &modele, const Serie &serie, int epreuve);
 
+// The positions, take-offs, counts, totals and flight states of the rows already in the model
+// rewritten from the series, each row by its competitor number; the rows stay where they are,
+// so that a grid being typed in keeps its order and its cursor. Rows whose number is not in the
+// series, and spare rows, are left alone.
+void rafraichir(QStandardItemModel &modele, const Serie &serie, int epreuve);
+
 // Writes a count typed in (ligne, colonne) through to the series (not a number or negative:
 // 0) and rewrites the total in its column with the coefficients given. Other columns, and
 // rows without a competitor of the series, are left as they are. True when a record changed.

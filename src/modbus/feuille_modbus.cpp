@@ -16,7 +16,7 @@ void Feuille::initialiserModbus()
     chrono->telecommandesSansLeurPilote = [this] { return modbus->telecommandesSansLeurPilote(); };
     chrono->telecommandesEnLigneSansNote = [this] { return modbus->telecommandesEnLigneSansNote(); };
     connect(modbus, &FeuilleModbus::serieTermineeParLeTemps, this, &Feuille::terminerSerieParLeTemps);
-    connect(modbus, &FeuilleModbus::notesAActualiser, this, &Feuille::afficherNotesVol);
+    connect(modbus, &FeuilleModbus::notesAActualiser, this, &Feuille::notesVolRecues);
     connect(modbus, &FeuilleModbus::cycleOuvert, this, [this] {
         ui->mainTabOptionsUdpLedVerteLabel->show();
         QTimer::singleShot(250, this, &Feuille::mainHorlogeOkSlot);

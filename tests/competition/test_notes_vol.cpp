@@ -4,6 +4,7 @@
 
 #include <QIcon>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include <climits>
 
@@ -491,6 +492,58 @@ private slots:
         QVERIFY(t.cliquer(0, ColDecollage));
         QVERIFY(t.serie.evaluations.at(1).Decollage);
         QVERIFY(!t.serie.evaluations.at(0).Decollage);
+    }
+
+    // New counts behind the table, reordered by points, one competitor gone: each row is
+    // rewritten by its number where it stands, quietly (nothing is written back through).
+    void rafraichirSurPlace()
+    {
+        TableBranchee t(Limbo, {concurrent(1, QStringLiteral("A")), concurrent(2, QStringLiteral("B")),
+                                concurrent(3, QStringLiteral("C"))});
+        Serie recue = t.serie;
+        Evaluation &b = recue.evaluations[1];
+        b.Decollage = true;
+        b.EtatDeVol = false;
+        b.LimboEnVol = 2;
+        b.LimboEnLooping = 1;
+        b.TouchAndGo = 3;
+        b.TotalPts = 79;
+        recue.evaluations.remove(2);
+        std::swap(recue.evaluations[0], recue.evaluations[1]);
+        t.modele.setData(t.modele.index(2, 5), QStringLiteral("4"));
+        const Serie apresSaisie = t.serie;
+        t.modele.setData(t.modele.index(4, 5), QStringLiteral("x"));
+        const QString totalDeC = t.cellule(2, ColTotal);
+        QVERIFY(totalDeC.toInt() > 0);
+        {
+            const QSignalBlocker silence(&t.modele);
+            rafraichir(t.modele, recue, Limbo);
+        }
+        QVERIFY(t.serie == apresSaisie);
+        QCOMPARE(t.cellule(1, ColOrvik), QStringLiteral("2"));
+        QCOMPARE(t.cellule(1, ColPosition), QStringLiteral("1"));
+        QCOMPARE(t.cellule(1, ColTotal), QStringLiteral("79"));
+        QCOMPARE(t.modele.index(1, ColTotal).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(192, 255, 192));
+        QCOMPARE((QStringList{t.cellule(1, 5), t.cellule(1, 6), t.cellule(1, 7)}), (QStringList{"2", "1", "3"}));
+        QCOMPARE(t.icone(1, ColDecollage), image(":/icones/actif.png"));
+        QCOMPARE(t.icone(1, 8), image(":/icones/inactif.png"));
+        QCOMPARE(t.cellule(0, ColOrvik), QStringLiteral("1"));
+        QCOMPARE(t.cellule(0, ColPosition), QStringLiteral("2"));
+        QCOMPARE(t.cellule(0, ColTotal), QStringLiteral("0"));
+        QCOMPARE(t.modele.index(0, ColTotal).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(255, 192, 192));
+        // A row whose competitor left, and a spare row, as they were.
+        QCOMPARE(t.cellule(2, ColOrvik), QStringLiteral("3"));
+        QCOMPARE(t.cellule(2, 5), QStringLiteral("4"));
+        QCOMPARE(t.cellule(2, ColTotal), totalDeC);
+        QCOMPARE(t.cellule(4, 5), QStringLiteral("x"));
+        QCOMPARE(t.modele.rowCount(), 3 + LignesLibres);
+
+        // Another event's layout, or no event, leaves the table alone.
+        const QString avant = t.cellule(1, 6);
+        recue.evaluations[0].LimboEnLooping = 7;
+        rafraichir(t.modele, recue, Baguettes);
+        rafraichir(t.modele, recue, 0);
+        QCOMPARE(t.cellule(1, 6), avant);
     }
 
     void toucheTabulation_data()

@@ -15,8 +15,10 @@
 #include "data/etat.h"
 #include "data/icones.h"
 #include "app/styles.h"
+#include "competition/notes_vol.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
@@ -24,9 +26,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -177,6 +181,26 @@ class TestFeuilleModbus : public BancFeuille {
         w("mainTabEpreuvesDecollageToolButton")->click();
         w("mainTabEpreuvesChronoStartToolButton")->click();
         QCOMPARE(w("mainTabEpreuvesChronoStartToolButton")->text(), QStringLiteral("  STOP"));
+    }
+
+    // The flight marks grid, and the row that shows a competitor (-1 when none does).
+    QTableView *grilleVol() { return w<QTableView>("mainTabEpreuvesTableView"); }
+    QString celluleVol(int ligne, int colonne) { return grilleVol()->model()->index(ligne, colonne).data().toString(); }
+    int ligneVol(int orvik)
+    {
+        for (int l = 0; l < grilleVol()->model()->rowCount(); ++l)
+            if (celluleVol(l, NotesVol::ColOrvik) == QString::number(orvik))
+                return l;
+        return -1;
+    }
+    // The operator's keys, each to the widget that has the focus, as the keyboard gives them.
+    void taper(const QList<Qt::Key> &touches)
+    {
+        for (Qt::Key touche : touches) {
+            QWidget *focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QTest::keyClick(focus, touche);
+        }
     }
 
 private slots:
@@ -663,6 +687,65 @@ private slots:
         QVERIFY(!serie.SerieTerminee);
         questions += BoiteQuestion::historique();
         QCOMPARE(questions.count(questionSansNote()), 1);
+    }
+
+    // The operator corrects, in the flight grid, a competitor whose remote is silent while the
+    // series flies. The cycles that refresh the grid rewrite its cells in place: his editor, his
+    // text and his row stay; what he commits is the competitor's mark, and the rows follow the
+    // points again once he has left the grid.
+    void saisieDansLaGrilleDeVolPendantLaScrutation()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(feuille.get(), attenteMaxMs));
+        ouvrirSerieDeVol();  // remote 1: ALPHA 2, remote 2: DELTA 1
+        brancher(script({{"1", telecommande({{"comptes", comptes(1, 5, 2, 0)}})},
+                         {"2", telecommande({{"muette", true}})}}));
+        lancerCycleur();
+        QTRY_COMPARE_WITH_TIMEOUT(etiquette(1), QStringLiteral("2"), attenteMaxMs);
+        w("mainTabEpreuvesDecollageToolButton")->click();
+        w("mainTabEpreuvesChronoStartToolButton")->click();
+        // Event 2 (Baguettes): 10 + 2 x 3 + 5 x 10.
+        QTRY_COMPARE_WITH_TIMEOUT(celluleVol(0, NotesVol::ColTotal), QStringLiteral("66"), attenteMaxMs);
+        QCOMPARE(ligneVol(2), 0);
+        const int delta = ligneVol(1);
+        QCOMPARE(delta, 1);
+
+        QTableView *vue = grilleVol();
+        const QModelIndex baguettes = vue->model()->index(delta, NotesVol::ColPremiereSaisie);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(baguettes).center());
+        const QPointer<QLineEdit> editeur = qobject_cast<QLineEdit *>(vue->indexWidget(baguettes));
+        QVERIFY(editeur);
+        editeur->selectAll();
+        taper({Qt::Key_9});
+        // Remote 1's judge counts one more stick meanwhile.
+        bus->ecrireScript(script({{"1", telecommande({{"comptes", comptes(1, 6, 2, 0)}})},
+                                  {"2", telecommande({{"muette", true}})}}));
+        QTRY_COMPARE_WITH_TIMEOUT(dansLaSerie(2).TotalPts, 76, attenteMaxMs);
+        attendreCycles(2);
+        QVERIFY2(editeur, "the editor was destroyed by the polling's refresh");
+        QCOMPARE(vue->indexWidget(vue->model()->index(delta, NotesVol::ColPremiereSaisie)), editeur.data());
+        QCOMPARE(editeur->text(), QStringLiteral("9"));
+        QCOMPARE(celluleVol(0, NotesVol::ColTotal), QStringLiteral("76"));
+        QCOMPARE(celluleVol(0, NotesVol::ColPremiereSaisie), QStringLiteral("6"));
+
+        taper({Qt::Key_Return});
+        QTRY_COMPARE_WITH_TIMEOUT(dansLaSerie(1).Baguettes, 9, attenteMaxMs);
+        QCOMPARE(dansLaSerie(1).TotalPts, 90);
+        QCOMPARE(celluleVol(delta, NotesVol::ColTotal), QStringLiteral("90"));
+        // DELTA leads now; while the operator stays at the grid his row does not move.
+        attendreCycles(2);
+        QCOMPARE(etat().serieCouranteOuNul()->evaluations.first().Orvik, 1);
+        QCOMPARE(ligneVol(1), delta);
+        QCOMPARE(vue->currentIndex().row(), delta);
+        QCOMPARE(celluleVol(delta, NotesVol::ColPremiereSaisie), QStringLiteral("9"));
+        QCOMPARE(dansLaSerie(1).Baguettes, 9);
+
+        // Away from the grid, the next cycle rebuilds it in the order of the points.
+        w("mainTabEpreuvesChronoStartToolButton")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), w("mainTabEpreuvesChronoStartToolButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(ligneVol(1), 0, attenteMaxMs);
+        QCOMPARE(celluleVol(0, NotesVol::ColTotal), QStringLiteral("90"));
+        QCOMPARE(celluleVol(1, NotesVol::ColTotal), QStringLiteral("76"));
+        QCOMPARE(dansLaSerie(1).Baguettes, 9);
     }
 
     // Two answers to one request (a stray one), and the cycle stopped and restarted while an

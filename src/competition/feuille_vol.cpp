@@ -81,7 +81,8 @@ void FeuilleNotes::modifierNoteVol(int epreuve, const QModelIndex &index)
     EtatCoupe &e = etat();
     if (!modele || !index.isValid() || e.epreuveCourante != epreuve || !e.serieCouranteOuNul())
         return;
-    NotesVol::ecrireNote(*modele, index.row(), index.column(), *e.serieCouranteOuNul(), epreuve, services.coefficients());
+    if (NotesVol::ecrireNote(*modele, index.row(), index.column(), *e.serieCouranteOuNul(), epreuve, services.coefficients()))
+        emit notesVolChangees();
 }
 
 void FeuilleNotes::cliquerNoteVol(int epreuve, const QModelIndex &index)
@@ -90,8 +91,10 @@ void FeuilleNotes::cliquerNoteVol(int epreuve, const QModelIndex &index)
     EtatCoupe &e = etat();
     if (!modele || e.epreuveCourante != epreuve || !e.serieCouranteOuNul())
         return;
-    if (NotesVol::cliquer(*modele, index, *e.serieCouranteOuNul(), epreuve, services.coefficients()))
+    if (NotesVol::cliquer(*modele, index, *e.serieCouranteOuNul(), epreuve, services.coefficients())) {
         ui.mainTabEpreuvesChronoStartToolButton->setFocus(Qt::OtherFocusReason);
+        emit notesVolChangees();
+    }
 }
 
 void FeuilleNotes::celluleVolSuivante()
@@ -130,11 +133,18 @@ void FeuilleNotes::cliquerJugeVol(QToolButton *bouton)
     if (bouton && bouton->isChecked() && serie && juge >= 0) {
         NotesVol::simulerExploit(*serie, juge, e.epreuveCourante, services.coefficients(), *QRandomGenerator::global());
         QTimer::singleShot(1000, this, &FeuilleNotes::relacherJugesVol);
+        emit notesVolChangees();
     }
     trierSerieEnCours(etat());
     QTimer::singleShot(1000, this, &FeuilleNotes::simulerJugeVol);
     if (NotesVol::epreuveDeVol(e.epreuveCourante))
         afficherNotesVol(e.epreuveCourante);
+}
+
+void FeuilleNotes::notesDistantesRecues(int epreuve)
+{
+    afficherNotesVol(epreuve);
+    emit notesVolChangees();
 }
 
 void FeuilleNotes::relacherJugesVol()

@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeView>
 #include <memory>
@@ -486,6 +487,31 @@ private slots:
         QCOMPARE(concurrent(9).TotalPts, 0);
         QVERIFY(!concurrent(4).Decollage);
         QCOMPARE(concurrent(17).TotalPts, 41);
+    }
+
+    // During the take-off slot, the remotes' marks reach the event screen shown, with nothing
+    // else refreshing it.
+    void notesDesTelecommandesSurLEcranDEpreuve()
+    {
+        serieCourante();
+        w("mainTabEpreuvesEcranEpreuvesToolButton")->click();
+        QTableView *table = nullptr;
+        for (QWidget *fenetre : QApplication::topLevelWidgets())
+            if (fenetre->objectName() == QLatin1String("win3"))
+                table = fenetre->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(table && table->isVisible());
+        const auto pointsDe17 = [table] {
+            const QAbstractItemModel *m = table->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 1).data().toInt() == 17)
+                    return m->index(r, 3).data().toString();
+            return QString();
+        };
+        QCOMPARE(pointsDe17(), QStringLiteral("0"));
+        w("mainTabEpreuvesDecollageToolButton")->setChecked(true);
+        brancher(script({{"1", telecommande({{"orvik", 17}, {"comptes", comptes(1, 5, 2, 0)}})}}));
+        lancerCycleur();
+        QTRY_COMPARE_WITH_TIMEOUT(pointsDe17(), QStringLiteral("41"), attenteMaxMs);
     }
 
     // An answer later than the response delay counts as missing for the polling, which moves

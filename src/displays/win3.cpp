@@ -177,7 +177,7 @@ void Win3::disposer()
         if (assez || taille <= qMin(8, taillePrevue))
             break;
     }
-    // The names change the model, whose reset forgets the columns' widths.
+    // The names go into the model last, and the columns are sized again on what it now shows.
     modele->nommer(noms);
     dimensionnerColonnes(QFontMetrics(table->font()));
 }

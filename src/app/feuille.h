@@ -75,8 +75,6 @@ public:
     // if it shows that series, and keeps the cell being typed.
     void notesStatiqueRecues(int serie);
     void afficherNotesVol(int epreuve);
-    // The remotes' marks of the current flight series: the grid keeps the cell being typed.
-    void notesVolRecues(int epreuve);
     // Stops a flight slot armed, running or paused, whatever the current series: for the
     // moments the cup is replaced under it.
     void arreterCreneauEnCours();

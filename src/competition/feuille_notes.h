@@ -52,12 +52,18 @@ public:
     void cliquerJugeVol(QToolButton *bouton);
     void simulerJugeVol();
     void relacherJugesVol();
+    // The remotes' last cycle changed the marks of flight event `epreuve`: the grid shows them
+    // as notesVolRecues() does, and the screens are told.
+    void notesDistantesRecues(int epreuve);
 
 signals:
     void arbreAAfficher();
     void serieAOuvrir(int epreuve, int serie);
     // A series finished or reset by hand: tree rebuilt, series shown again, cup saved.
     void serieARouvrir(int epreuve, int serie);
+    // A mark of the running flight series changed (typed, clicked, simulated or from the
+    // remotes): the standings on the public screens are out of date.
+    void notesVolChangees();
 
 private:
     // Series `serieCourante` of event 1, or nullptr.

@@ -36,7 +36,6 @@ void Feuille::connecterNotesVol()
 
 QList<QToolButton *> Feuille::jugesVol() const { return boutonsJugesVol(*ui); }
 void Feuille::afficherNotesVol(int epreuve) { notes->afficherNotesVol(epreuve); }
-void Feuille::notesVolRecues(int epreuve) { notes->notesVolRecues(epreuve); }
 void Feuille::mainTabEpreuve2AfficherTableViewSlot() { notes->afficherNotesVol(1); }
 void Feuille::mainTabEpreuve3AfficherTableViewSlot() { notes->afficherNotesVol(2); }
 void Feuille::mainTabEpreuve4AfficherTableViewSlot() { notes->afficherNotesVol(3); }
@@ -105,7 +104,8 @@ void FeuilleNotes::modifierNoteVol(int epreuve, const QModelIndex &index)
     EtatCoupe &e = etat();
     if (!modele || !index.isValid() || e.epreuveCourante != epreuve || !e.serieCouranteOuNul())
         return;
-    NotesVol::ecrireNote(*modele, index.row(), index.column(), *e.serieCouranteOuNul(), epreuve, services.coefficients());
+    if (NotesVol::ecrireNote(*modele, index.row(), index.column(), *e.serieCouranteOuNul(), epreuve, services.coefficients()))
+        emit notesVolChangees();
 }
 
 void FeuilleNotes::cliquerNoteVol(int epreuve, const QModelIndex &index)
@@ -114,8 +114,10 @@ void FeuilleNotes::cliquerNoteVol(int epreuve, const QModelIndex &index)
     EtatCoupe &e = etat();
     if (!modele || e.epreuveCourante != epreuve || !e.serieCouranteOuNul())
         return;
-    if (NotesVol::cliquer(*modele, index, *e.serieCouranteOuNul(), epreuve, services.coefficients()))
+    if (NotesVol::cliquer(*modele, index, *e.serieCouranteOuNul(), epreuve, services.coefficients())) {
         ui.mainTabEpreuvesChronoStartToolButton->setFocus(Qt::OtherFocusReason);
+        emit notesVolChangees();
+    }
 }
 
 void FeuilleNotes::celluleVolSuivante()
@@ -154,11 +156,18 @@ void FeuilleNotes::cliquerJugeVol(QToolButton *bouton)
     if (bouton && bouton->isChecked() && serie && juge >= 0) {
         NotesVol::simulerExploit(*serie, juge, e.epreuveCourante, services.coefficients(), *QRandomGenerator::global());
         QTimer::singleShot(1000, this, &FeuilleNotes::relacherJugesVol);
+        emit notesVolChangees();
     }
     trierSerieEnCours(etat());
     QTimer::singleShot(1000, this, &FeuilleNotes::simulerJugeVol);
     if (NotesVol::epreuveDeVol(e.epreuveCourante))
         afficherNotesVol(e.epreuveCourante);
+}
+
+void FeuilleNotes::notesDistantesRecues(int epreuve)
+{
+    notesVolRecues(epreuve);
+    emit notesVolChangees();
 }
 
 void FeuilleNotes::relacherJugesVol()

@@ -30,6 +30,34 @@ int taillePourLigne(int hauteurLigne, int pasFonte)
     return qMax(1, int(hauteurLigne * (0.5 + 0.022 * pas)));
 }
 
+QString initialesPrenom(const QString &prenom)
+{
+    QString initiales;
+    bool debutDePartie = true;
+    for (const QChar c : prenom.trimmed()) {
+        if (c == QLatin1Char('-') || c.isSpace()) {
+            if (!initiales.isEmpty() && !initiales.endsWith(c))
+                initiales += c;
+            debutDePartie = true;
+        } else if (debutDePartie) {
+            initiales += c.toUpper() + QLatin1Char('.');
+            debutDePartie = false;
+        }
+    }
+    while (initiales.endsWith(QLatin1Char('-')) || initiales.endsWith(QLatin1Char(' ')))
+        initiales.chop(1);
+    return initiales;
+}
+
+QString nomAffiche(const QString &nom, const QString &prenom, const QFontMetrics &mesure, int largeur)
+{
+    const QString entier = nom + QLatin1Char(' ') + prenom;
+    if (mesure.horizontalAdvance(entier) <= largeur)
+        return entier;
+    const QString initiales = initialesPrenom(prenom);
+    return initiales.isEmpty() ? nom : nom + QLatin1Char(' ') + initiales;
+}
+
 namespace {
 // The competitors of a series, at most ten in stored order, then by Nom and Prenom.
 QVector<LignePreparation> lignesDeSerie(const Serie &serie)

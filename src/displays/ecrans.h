@@ -3,6 +3,7 @@
 // texts, the rows of the preparation and event screens, and where a window is placed.
 #include "data/etat_competition.h"
 
+#include <QFontMetrics>
 #include <QRect>
 #include <QStringList>
 #include <QVector>
@@ -25,6 +26,14 @@ qreal tailleTexteVisee(int hauteurFenetre, int pasFonte);
 // Pixel size of the text in table rows `hauteurLigne` high: from half the row at step 0 to
 // 72 % at step 10, so that the text never touches the next row.
 int taillePourLigne(int hauteurLigne, int pasFonte);
+
+// A first name cut to its initials, each part of a compound name keeping its dash or space:
+// "Jean-Baptiste" gives "J.-B.", "Marie Claude" "M. C.", "Éléonore" "É.".
+QString initialesPrenom(const QString &prenom);
+// A competitor as the series and event screens name him, "NOM Prénom": whole when it fits in
+// `largeur` pixels of `mesure`, otherwise with the first name cut to its initials. Far away,
+// a large surname reads better than both names small.
+QString nomAffiche(const QString &nom, const QString &prenom, const QFontMetrics &mesure, int largeur);
 
 // What the preparation screen announces.
 struct Preparation {

@@ -2,6 +2,7 @@
 #include "displays/feuille_fenetres.h"
 #include "app/apres_affichage.h"
 #include "app/feuille.h"
+#include "competition/feuille_notes.h"
 #include "displays/fond_ecran.h"
 #include "displays/win1.h"
 #include "displays/win2.h"
@@ -14,8 +15,12 @@
 #include "displays/ecrans.h"
 
 #include <QMenu>
+#include <QTimer>
 
 namespace {
+// A large event's table takes a while to lay out again: a burst of marks redraws it once.
+constexpr int DelaiSuiviNotesMs = 250;
+
 const QString styleMenuFenetre = QStringLiteral(
     "QMenu::item{ padding: 2px 32px 8px; border: 1px solid transparent; }"
     "QMenu::item:selected{ background-color:#80FFC0;border: 1px solid black; }"
@@ -30,9 +35,15 @@ std::array<QSlider *, 4> curseursTaillesFonte(const Ui::feuillemain &ui)
 
 FeuilleFenetres::FeuilleFenetres(Ui::feuillemain &ui, QWidget *fenetre)
     : ui(ui), fenetre(fenetre), win1(std::make_unique<Win1>()), win2(std::make_unique<Win2>()),
-      win3(std::make_unique<Win3>()), win4(std::make_unique<Win4>())
+      win3(std::make_unique<Win3>()), win4(std::make_unique<Win4>()), notesEnAttente(new QTimer(this))
 {
     connecterBoutons();
+    notesEnAttente->setSingleShot(true);
+    notesEnAttente->setInterval(DelaiSuiviNotesMs);
+    connect(notesEnAttente, &QTimer::timeout, this, [this] {
+        if (win3->isVisible())
+            win3->miseAJour();
+    });
     // Once the window is up, not before: the first picture of the program comes first.
     new ApresPremierAffichage(fenetre, [] { prechargerFondEcran(); });
 }
@@ -179,6 +190,13 @@ void FeuilleFenetres::rafraichirPreparation()
         win3->miseAJour();
 }
 
+void FeuilleFenetres::suivreNotes()
+{
+    // Not restarted by each mark: a steady stream of them still shows on the screen.
+    if (win3->isVisible() && !notesEnAttente->isActive())
+        notesEnAttente->start();
+}
+
 void FeuilleFenetres::rafraichirArbre(ArbreEpreuves::Page page)
 {
     switch (page) {
@@ -215,6 +233,7 @@ void Feuille::initialiserFenetres()
     fenetres = ajouterPartie<FeuilleFenetres>(*ui, this);
     connect(fenetres, &FeuilleFenetres::classementGeneralAActualiser, this, &Feuille::calculClassementGeneral);
     connect(fenetres, &FeuilleFenetres::placementsAEnregistrer, this, &Feuille::enregistrerParametres);
+    connect(notes, &FeuilleNotes::notesVolChangees, fenetres, &FeuilleFenetres::suivreNotes);
 }
 
 void Feuille::afficherChronoFenetres()

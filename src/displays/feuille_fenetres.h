@@ -9,6 +9,7 @@
 
 class FenetreEcran;
 class QPoint;
+class QTimer;
 class QToolButton;
 class QWidget;
 class Win1;
@@ -48,6 +49,9 @@ public:
     void afficherChrono();
     // The preparation screen, which follows the take-off flag.
     void rafraichirPreparation();
+    // A mark of the running series changed: the event screen, when shown, follows within a
+    // fraction of a second, once for a burst of marks (a remotes' cycle, fast typing).
+    void suivreNotes();
     // The screens showing what a page of the event tree opens.
     void rafraichirArbre(ArbreEpreuves::Page page);
     // Each window records its placement as it closes.
@@ -72,4 +76,5 @@ private:
     std::unique_ptr<Win2> win2;
     std::unique_ptr<Win3> win3;
     std::unique_ptr<Win4> win4;
+    QTimer *notesEnAttente;
 };

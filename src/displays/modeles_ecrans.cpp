@@ -68,7 +68,7 @@ QVariant ModelTableWin3::data(const QModelIndex &index, int role) const
         switch (colonne) {
         case 0: return i + 1;
         case 1: return l.Orvik;
-        case 2: return l.Nom + QLatin1Char(' ') + l.Prenom;
+        case 2: return i < noms_.size() ? noms_.at(i) : l.Nom + QLatin1Char(' ') + l.Prenom;
         case 3: return QString::number(l.TotalPts);
         }
         break;
@@ -103,4 +103,12 @@ void ModelTableWin3::rafraichir()
 {
     beginResetModel();
     endResetModel();
+}
+
+void ModelTableWin3::nommer(const QStringList &noms)
+{
+    if (noms == noms_)
+        return;
+    noms_ = noms;
+    rafraichir();
 }

@@ -35,10 +35,14 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     // The rows or N changed.
     void rafraichir();
+    // The Pilote column's text for each entry of the list, in its order, as the screen's
+    // width allows; empty: "Nom Prenom" for all.
+    void nommer(const QStringList &noms);
     // Index in the list shown at a cell, or -1 for an empty cell.
     int indiceLigne(int ligne, int colonne) const;
 
 private:
     const QVector<LigneEpreuve> &lignes_;
     const int &nbLignes_;
+    QStringList noms_;
 };

@@ -9,6 +9,9 @@
 #include <QGraphicsSimpleTextItem>
 #include <QResizeEvent>
 #include <QtMath>
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 Win1Graphique::Win1Graphique(Ui::win1 *ui, QObject *parent) : QGraphicsScene(parent), ui(ui) {}
 
@@ -33,14 +36,41 @@ void Win1Graphique::affichageSeries()
 
     const QVector<Serie> series = e.epreuves.value(e.epreuveCourante).series;
     const QFontMetrics mesure(entree);
-    // The competitor's number sits in a fixed width, its name after it.
-    const int largeurNumero = mesure.horizontalAdvance(QStringLiteral("8888 "));
-    int nomLePlusLarge = -1;
+    // The competitor's number sits in the width of the widest number of the event and a
+    // space, its name after it.
+    int plusGrandNumero = 0;
     for (const Serie &serie : series)
         for (const Evaluation &ev : serie.evaluations)
-            nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(ev.Nom + QLatin1Char(' ') + ev.Prenom));
-    // One series' column: number and widest name.
-    const int largeurColonne = nomLePlusLarge < 0 ? 0 : largeurNumero + nomLePlusLarge + 16;
+            plusGrandNumero = qMax(plusGrandNumero, mesure.horizontalAdvance(QString::number(ev.Orvik)));
+    const int largeurNumero = plusGrandNumero + mesure.horizontalAdvance(QLatin1Char(' '));
+    // The names as drawn, series after series, each whole when it is no wider than `limite`
+    // and with its first name cut to initials otherwise; and the column they need (number and
+    // widest name).
+    QVector<QStringList> noms;
+    int largeurColonne = 0;
+    const auto nommer = [&](int limite) {
+        noms.clear();
+        int nomLePlusLarge = -1;
+        for (const Serie &serie : series) {
+            QStringList liste;
+            for (const Evaluation &ev : serie.evaluations) {
+                liste << nomAffiche(ev.Nom, ev.Prenom, mesure, limite);
+                nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(liste.last()));
+            }
+            noms << liste;
+        }
+        largeurColonne = nomLePlusLarge < 0 ? 0 : largeurNumero + nomLePlusLarge + 12;
+    };
+    // The widths of the whole names, widest first, and the narrowest column the names allow:
+    // the widest of them with its first name cut.
+    QVector<int> largeursEntieres;
+    int limiteAbregee = 0;
+    for (const Serie &serie : series)
+        for (const Evaluation &ev : serie.evaluations) {
+            largeursEntieres << mesure.horizontalAdvance(ev.Nom + QLatin1Char(' ') + ev.Prenom);
+            limiteAbregee = qMax(limiteAbregee, mesure.horizontalAdvance(nomAffiche(ev.Nom, ev.Prenom, mesure, 0)));
+        }
+    std::sort(largeursEntieres.begin(), largeursEntieres.end(), std::greater<int>());
 
     // Columns left to right, in bands; `dessiner` false only measures where the layout ends.
     const auto disposer = [&](qreal largeur, bool dessiner) {
@@ -55,14 +85,14 @@ void Win1Graphique::affichageSeries()
                 ajouterTexte(*this, QStringLiteral("Série n° ") + QString::number(i), titre, QColor(0, 255, 255), x,
                              titreY);
             int ligneY = titreY + pasLigne + hauteurTitre / 2;
-            for (const Evaluation &ev : serie.evaluations) {
+            for (int j = 0; j < serie.evaluations.size(); ++j) {
+                const Evaluation &ev = serie.evaluations.at(j);
                 if (dessiner) {
                     ajouterTexte(*this, QString::number(ev.Orvik), entree, QColor(255, 240, 128), x, ligneY);
                     const QColor couleur = !serie.SerieTerminee ? QColor(255, 255, 255)
                                            : ev.EtatDeVol      ? QColor(128, 255, 128)
                                                                : QColor(255, 128, 128);
-                    ajouterTexte(*this, ev.Nom + QLatin1Char(' ') + ev.Prenom, entree, couleur, x + largeurNumero,
-                                 ligneY);
+                    ajouterTexte(*this, noms.at(i - 1).at(j), entree, couleur, x + largeurNumero, ligneY);
                 }
                 ligneY += pasLigne;
             }
@@ -76,7 +106,7 @@ void Win1Graphique::affichageSeries()
                 addLine(gauche, bas, gauche, haut, cadre);
             }
             if (i < series.size()) {
-                x += largeurColonne + 20;
+                x += largeurColonne + 16;
                 if (x + largeurColonne + 10 > largeur) {
                     x = 20;
                     bandeHaut = plusBas + hauteurTitre;
@@ -90,8 +120,29 @@ void Win1Graphique::affichageSeries()
     // As large as the window's size asks; what does not fit is drawn smaller rather than cut
     // off: the audience must find every series (a large event on a small screen).
     const qreal visee = tailleTexteVisee(ui->graphicsView->window()->height(), e.fenetresInfo[0].TailleFonte) / 16;
-    const qreal echelle =
-        echelleQuiTient(largeurVue, hauteurVue, visee, [&](qreal l, qreal) { return disposer(l, false); });
+    const auto mesurer = [&](qreal l, qreal) { return disposer(l, false); };
+    nommer(std::numeric_limits<int>::max());
+    qreal echelle = echelleQuiTient(largeurVue, hauteurVue, visee, mesurer);
+    if (echelle < visee) {
+        // Whole names make the text smaller than asked: the first names cut where that lets
+        // it grow, then as many names whole again as that size leaves room for.
+        nommer(limiteAbregee);
+        const qreal abregee = echelleQuiTient(largeurVue, hauteurVue, visee, mesurer);
+        if (abregee > echelle) {
+            echelle = abregee;
+            for (const int limite : qAsConst(largeursEntieres)) {
+                if (limite <= limiteAbregee)
+                    break;
+                nommer(limite);
+                const QSize atteinte = mesurer(largeurVue / echelle, hauteurVue / echelle);
+                if (atteinte.width() <= largeurVue / echelle && atteinte.height() <= hauteurVue / echelle)
+                    break;
+                nommer(limiteAbregee);
+            }
+        } else {
+            nommer(std::numeric_limits<int>::max());
+        }
+    }
     const qreal largeur = largeurVue / echelle;
     const qreal hauteur = hauteurVue / echelle;
     setSceneRect(0, 0, largeur, hauteur);

@@ -111,8 +111,20 @@ void Win3::disposer()
     const int largeur = table->width() - 2 * table->frameWidth();
     const int hauteur = table->height() - 2 * table->frameWidth();
     const int visee = qMax(8, int(tailleTexteVisee(height(), info().TailleFonte)));
+    // The names as the Pilote columns show them with `place` pixels for each: whole, or with
+    // the first name cut to initials; gives the widest.
+    QStringList noms;
+    const auto nommer = [&](const QFontMetrics &mesure, int place) {
+        noms.clear();
+        int plusLarge = 0;
+        for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve)) {
+            noms << nomAffiche(l.Nom, l.Prenom, mesure, place);
+            plusLarge = qMax(plusLarge, mesure.horizontalAdvance(noms.last()));
+        }
+        return plusLarge;
+    };
     // Whether the whole event fits `blocs` blocks side by side with its text at `taille`
-    // pixels: the rows under the header, the widest name beside the narrow columns.
+    // pixels: the rows under the header, the names beside the narrow columns.
     const auto tient = [&](int blocs, int taille) {
         QFont police = table->font();
         police.setPixelSize(taille);
@@ -120,12 +132,10 @@ void Win3::disposer()
         const int lignesParBloc = qMax(1, (n + blocs - 1) / blocs);
         if (1.25 * mesure.height() * (lignesParBloc + 1) + 8 > hauteur)
             return false;
-        int nomLePlusLarge = 0;
-        for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve))
-            nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(l.Nom + QLatin1Char(' ') + l.Prenom));
         const int etroites = mesure.horizontalAdvance(QStringLiteral("Pos.")) + mesure.horizontalAdvance(QStringLiteral("Orvik n°"))
                              + mesure.horizontalAdvance(QStringLiteral("Points")) + 6 * marge;
-        return etroites + nomLePlusLarge + 2 * marge <= largeur / blocs;
+        const int place = largeur / blocs - etroites - 2 * marge;
+        return nommer(mesure, place) <= place;
     };
     // As few blocks as give the largest text: a small event takes the whole width, a large
     // one all four blocks.
@@ -154,14 +164,12 @@ void Win3::disposer()
         if (entete->font() != police)
             entete->setFont(police);
         const QFontMetrics mesure(police);
-        int nomLePlusLarge = 0;
-        for (const LigneEpreuve &l : qAsConst(e.lignesEpreuve))
-            nomLePlusLarge = qMax(nomLePlusLarge, mesure.horizontalAdvance(l.Nom + QLatin1Char(' ') + l.Prenom));
         bool assez = false;
         for (const int minimum : {qMax(24, 50 * taille / 15), mesure.height()}) {
             entete->setMinimumSectionSize(minimum);
             dimensionnerLignes(mesure);
-            if (dimensionnerColonnes(mesure) >= nomLePlusLarge + marge) {
+            const int place = dimensionnerColonnes(mesure) - marge;
+            if (nommer(mesure, place) <= place) {
                 assez = true;
                 break;
             }
@@ -169,6 +177,9 @@ void Win3::disposer()
         if (assez || taille <= qMin(8, taillePrevue))
             break;
     }
+    // The names go into the model last, and the columns are sized again on what it now shows.
+    modele->nommer(noms);
+    dimensionnerColonnes(QFontMetrics(table->font()));
 }
 
 void Win3::dimensionnerLignes(const QFontMetrics &mesure)

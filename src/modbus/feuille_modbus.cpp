@@ -2,6 +2,7 @@
 // wiring of the part to the other rooms.
 #include "app/feuille.h"
 #include "competition/feuille_chrono.h"
+#include "competition/feuille_notes.h"
 #include "modbus/feuille_modbus.h"
 #include "ui_feuillemain.h"
 
@@ -16,7 +17,7 @@ void Feuille::initialiserModbus()
     chrono->telecommandesSansLeurPilote = [this] { return modbus->telecommandesSansLeurPilote(); };
     chrono->telecommandesEnLigneSansNote = [this] { return modbus->telecommandesEnLigneSansNote(); };
     connect(modbus, &FeuilleModbus::serieTermineeParLeTemps, this, &Feuille::terminerSerieParLeTemps);
-    connect(modbus, &FeuilleModbus::notesAActualiser, this, &Feuille::notesVolRecues);
+    connect(modbus, &FeuilleModbus::notesAActualiser, notes, &FeuilleNotes::notesDistantesRecues);
     connect(modbus, &FeuilleModbus::cycleOuvert, this, [this] {
         ui->mainTabOptionsUdpLedVerteLabel->show();
         QTimer::singleShot(250, this, &Feuille::mainHorlogeOkSlot);

@@ -7,6 +7,7 @@
 #include "classification/classement_general.h"
 #include "data/etat.h"
 #include "displays/cups_ecrans.h"
+#include "displays/ecrans.h"
 #include "displays/win1.h"
 #include "displays/win2.h"
 #include "displays/win3.h"
@@ -47,6 +48,13 @@ QGraphicsSimpleTextItem *texte(const QGraphicsScene &scene, const QString &conte
         if (t->text() == contenu)
             return t;
     return nullptr;
+}
+
+// A competitor's name on the series screen: whole, or with the first name cut to initials.
+QGraphicsSimpleTextItem *nomDe(const QGraphicsScene &scene, const Evaluation &ev)
+{
+    QGraphicsSimpleTextItem *entier = texte(scene, ev.Nom + QLatin1Char(' ') + ev.Prenom);
+    return entier ? entier : texte(scene, ev.Nom + QLatin1Char(' ') + initialesPrenom(ev.Prenom));
 }
 
 // Where an item's box lands in the window, in window pixels.
@@ -136,7 +144,8 @@ class TestCapturesEcrans : public QObject {
               qPrintable(coupe), taille.width(), taille.height(), pixels);
         QVERIFY2(pixels >= minimum, qPrintable(QStringLiteral("%1 < %2").arg(pixels).arg(minimum)));
     }
-    // A small cup and the cup of 30 fill a screen with text a thirtieth of its height or more;
+    // A small cup and the cup of 30 fill a screen with text a thirtieth of its height or more
+    // (on the series and event screens, long first names cut to initials where need be);
     // 120 competitors are drawn smaller rather than cut off, never below 14 pixels on
     // 1920 x 1080, nor below 8 on 1280 x 720.
     static qreal minimumCoupe(const QString &coupe, const QSize &taille)
@@ -145,20 +154,34 @@ class TestCapturesEcrans : public QObject {
             return taille.height() >= 1080 ? 14 : 8;
         return taille.height() / 30.0;
     }
-    // The series and event screens put the competitors side by side in columns or blocks:
-    // 30 long names leave text of at least 27 pixels on 1920 x 1080, 18 on 1280 x 720.
-    static qreal minimumEnColonnes(const QString &coupe, const QSize &taille)
+    // The event screen's 30 rows in two blocks: on 1280 x 720 the top band, as high as on a
+    // large screen, leaves them less of the height, and the text reaches a fortieth of it.
+    static qreal minimumEpreuve(const QString &coupe, const QSize &taille)
     {
-        if (coupe == QLatin1String("trente"))
+        if (coupe == QLatin1String("trente") && taille.height() < 1080)
             return taille.height() / 40.0;
         return minimumCoupe(coupe, taille);
     }
-
 private slots:
     void init()
     {
         documents = std::make_unique<QTemporaryDir>();
         preparerCoupeDeTest(*documents);
+    }
+
+    // A name whole where it fits, its first name cut to initials where not, never less than
+    // the surname.
+    void nomAfficheSelonLaPlace()
+    {
+        QFont police(QStringLiteral("Arial"));
+        police.setPixelSize(36);
+        const QFontMetrics mesure(police);
+        const QString entier = QStringLiteral("CHATEAUBRIAND Jean-Baptiste");
+        QCOMPARE(nomAffiche("CHATEAUBRIAND", "Jean-Baptiste", mesure, mesure.horizontalAdvance(entier)), entier);
+        QCOMPARE(nomAffiche("CHATEAUBRIAND", "Jean-Baptiste", mesure, mesure.horizontalAdvance(entier) - 1),
+                 QStringLiteral("CHATEAUBRIAND J.-B."));
+        QCOMPARE(nomAffiche("CHATEAUBRIAND", "Jean-Baptiste", mesure, 0), QStringLiteral("CHATEAUBRIAND J.-B."));
+        QCOMPARE(nomAffiche("CHATEAUBRIAND", "", mesure, 0), QStringLiteral("CHATEAUBRIAND"));
     }
 
     void series_data() { tableauDesCas(); }
@@ -191,12 +214,11 @@ private slots:
             }
             titrePrecedent = titre->pos();
             for (const Evaluation &ev : series.at(i).evaluations)
-                basDesPrecedentes = qMax(basDesPrecedentes,
-                                         texte(scene, ev.Nom + QLatin1Char(' ') + ev.Prenom)->sceneBoundingRect().bottom());
+                basDesPrecedentes = qMax(basDesPrecedentes, nomDe(scene, ev)->sceneBoundingRect().bottom());
             QCOMPARE(titre->brush().color(), QColor(0, 255, 255));
             for (const Evaluation &ev : series.at(i).evaluations) {
-                QGraphicsSimpleTextItem *nom = texte(scene, ev.Nom + QLatin1Char(' ') + ev.Prenom);
-                QVERIFY(nom);
+                QGraphicsSimpleTextItem *nom = nomDe(scene, ev);
+                QVERIFY2(nom, qPrintable(ev.Nom));
                 const QColor attendue = !series.at(i).SerieTerminee ? QColor(255, 255, 255)
                                         : ev.EtatDeVol              ? QColor(128, 255, 128)
                                                                     : QColor(255, 128, 128);
@@ -206,7 +228,7 @@ private slots:
         const int competiteurs = coupe == QLatin1String("petite") ? 9 : coupe == QLatin1String("trente") ? 30 : 120;
         QCOMPARE(textes(scene).size(), series.size() + 2 * competiteurs);
         toutLisible(*vue);
-        verifierTailleDesTextes(*vue, coupe, taille, minimumEnColonnes(coupe, taille));
+        verifierTailleDesTextes(*vue, coupe, taille, minimumCoupe(coupe, taille));
 
         // The running series (the second) framed in white: its texts inside, the others out.
         QRectF cadre;
@@ -220,7 +242,7 @@ private slots:
         QCOMPARE(lignes, 4);
         for (int i = 0; i < series.size(); ++i)
             for (const Evaluation &ev : series.at(i).evaluations) {
-                const QRectF boite = texte(scene, ev.Nom + QLatin1Char(' ') + ev.Prenom)->sceneBoundingRect();
+                const QRectF boite = nomDe(scene, ev)->sceneBoundingRect();
                 QCOMPARE(cadre.contains(boite), i == 1);
             }
         // In the grab: the frame's left edge is white, the background around is dark under
@@ -339,6 +361,12 @@ private slots:
                 if (!pos.data().isValid())
                     continue;
                 places.insert(pos.data().toInt());
+                // The pilot named in full, or with his first name's initials.
+                const LigneEpreuve &l = etat().lignesEpreuve.at(pos.data().toInt() - 1);
+                const QString pilote = table->model()->index(r, 4 * k + 2).data().toString();
+                QVERIFY2(pilote == l.Nom + QLatin1Char(' ') + l.Prenom
+                             || pilote == l.Nom + QLatin1Char(' ') + initialesPrenom(l.Prenom),
+                         qPrintable(pilote));
                 // Nothing cut off: each text fits its column.
                 for (int c = 4 * k; c < 4 * k + 4; ++c) {
                     const QString texte = table->model()->index(r, c).data().toString();
@@ -347,7 +375,7 @@ private slots:
             }
         QCOMPARE(places.size(), total);
         const int pixels = QFontInfo(table->font()).pixelSize();
-        QVERIFY2(pixels >= minimumEnColonnes(coupe, taille), qPrintable(QString::number(pixels)));
+        QVERIFY2(pixels >= minimumEpreuve(coupe, taille), qPrintable(QString::number(pixels)));
         qInfo("win3, coupe %s, %dx%d : police de %d pixels, %d lignes par bloc", qPrintable(coupe), taille.width(),
               taille.height(), pixels, N + 1);
         int largeur = 0;

@@ -230,6 +230,27 @@ private slots:
     }
 
     // The text a screen aims at grows with its window, and each step adds to it.
+    // A first name cut to initials for a narrow column: each part keeps its dash or space.
+    void initialesPrenom_data()
+    {
+        QTest::addColumn<QString>("prenom");
+        QTest::addColumn<QString>("initiales");
+        QTest::addRow("simple") << "Anne" << "A.";
+        QTest::addRow("accent") << "Éléonore" << "É.";
+        QTest::addRow("composé") << "Jean-Baptiste" << "J.-B.";
+        QTest::addRow("deux prénoms") << "Marie Claude" << "M. C.";
+        QTest::addRow("minuscule") << "jean-luc" << "J.-L.";
+        QTest::addRow("blancs autour et doubles") << "  Marie  Claude " << "M. C.";
+        QTest::addRow("tiret final") << "Jean-" << "J.";
+        QTest::addRow("vide") << "" << "";
+    }
+    void initialesPrenom()
+    {
+        QFETCH(QString, prenom);
+        QFETCH(QString, initiales);
+        QCOMPARE(::initialesPrenom(prenom), initiales);
+    }
+
     void tailleTexteVisee_data()
     {
         QTest::addColumn<int>("hauteur");

@@ -13,6 +13,7 @@
 #include "displays/ecrans.h"
 #include "displays/win1.h"
 #include "displays/win4.h"
+#include "competition/notes_vol.h"
 #include "settings/parametres.h"
 
 #include <QGraphicsSimpleTextItem>
@@ -99,6 +100,16 @@ class TestFenetres : public BancFeuille {
             ++serie;
         }
         demarrerAvec(inscrits);
+    }
+    // The points the event screen shows for a competitor; empty when it does not show him.
+    static QString pointsALEcran(const QTableView &table, int orvik)
+    {
+        const QAbstractItemModel *m = table.model();
+        for (int r = 0; r < m->rowCount(); ++r)
+            for (int k = 0; k < 4; ++k)
+                if (m->index(r, 4 * k + 1).data().isValid() && m->index(r, 4 * k + 1).data().toInt() == orvik)
+                    return m->index(r, 4 * k + 3).data().toString();
+        return {};
     }
     static void glisser(QWidget *vue, Qt::MouseButton bouton, QPoint depuis, QPoint vers)
     {
@@ -450,6 +461,38 @@ private slots:
         QCOMPARE(table->model()->index(0, 2).data().toString(), premier.Nom + QLatin1Char(' ') + premier.Prenom);
         QCOMPARE(table->model()->index(0, 3).data().toString(), QStringLiteral("9999"));
         QCOMPARE(titre->text(), QStringLiteral("Classement final de l'épreuve"));
+    }
+
+    // A mark typed in the flight grid while a series runs reaches the event screen shown,
+    // with nothing else refreshing it; so does a click on the take-off cell.
+    void lEcranDEpreuveSuitChaqueNote()
+    {
+        demarrerCoupe();
+        ouvrir(itemSerie(1, 1));
+        bouton(2)->click();
+        const auto *table = enfant<QTableView>(*fenetre(2), "tableView");
+        auto *vue = enfant<QTableView>(*feuille, "mainTabEpreuvesTableView");
+        QAbstractItemModel *grille = vue->model();
+        const int orvik = grille->index(0, NotesVol::ColOrvik).data().toInt();
+        const auto total = [orvik] {
+            for (const Evaluation &ev : etat().serieCouranteOuNul()->evaluations)
+                if (ev.Orvik == orvik)
+                    return ev.TotalPts;
+            return -1;
+        };
+        QCOMPARE(pointsALEcran(*table, orvik), QStringLiteral("0"));
+        grille->setData(grille->index(0, NotesVol::ColPremiereSaisie), QStringLiteral("3"));
+        QVERIFY(total() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pointsALEcran(*table, orvik), QString::number(total()), attenteMaxMs);
+        const int avant = total();
+        int ligne = -1;
+        for (int r = 0; r < grille->rowCount() && ligne < 0; ++r)
+            if (grille->index(r, NotesVol::ColOrvik).data().toInt() == orvik)
+                ligne = r;
+        QVERIFY(ligne >= 0);
+        QTest::mouseClick(vue->viewport(), Qt::LeftButton, {}, vue->visualRect(grille->index(ligne, NotesVol::ColDecollage)).center());
+        QVERIFY(total() != avant);
+        QTRY_COMPARE_WITH_TIMEOUT(pointsALEcran(*table, orvik), QString::number(total()), attenteMaxMs);
     }
 
     // Quitting closes the screens, each recording where it stands, and writes the file.

@@ -512,6 +512,37 @@ private slots:
         QCOMPARE(concurrent(17).TotalPts, 41);
     }
 
+    // During the take-off slot, the remotes' marks reach the event screen shown, with nothing
+    // else refreshing it.
+    void notesDesTelecommandesSurLEcranDEpreuve()
+    {
+        etat().fichierCoupe = etat().dossierCoupe + QStringLiteral("/Coupe.xml");
+        ouvrirSerieDeVol();
+        w("mainTabEpreuvesEcranEpreuvesToolButton")->click();
+        QTableView *table = nullptr;
+        for (QWidget *fenetre : QApplication::topLevelWidgets())
+            if (fenetre->objectName() == QLatin1String("win3"))
+                table = fenetre->findChild<QTableView *>(QStringLiteral("tableView"));
+        QVERIFY(table && table->isVisible());
+        // The points the screen shows for a competitor (the event's four fit one block).
+        const auto points = [table](int orvik) {
+            const QAbstractItemModel *m = table->model();
+            for (int r = 0; r < m->rowCount(); ++r)
+                if (m->index(r, 1).data().toInt() == orvik)
+                    return m->index(r, 3).data().toString();
+            return QString();
+        };
+        QCOMPARE(points(2), QStringLiteral("0"));
+        w("mainTabEpreuvesDecollageToolButton")->click();
+        brancher(script({{"1", telecommande({{"comptes", comptes(1, 5, 2, 0)}})},
+                         {"2", telecommande({{"comptes", comptes(1, 5, 2, 0)}})}}));
+        lancerCycleur();
+        // Event 2 (Baguettes): 10 + 2 x 3 + 5 x 10.
+        QTRY_COMPARE_WITH_TIMEOUT(dansLaSerie(2).TotalPts, 66, attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(points(2), QStringLiteral("66"), attenteMaxMs);
+        QTRY_COMPARE_WITH_TIMEOUT(points(1), QStringLiteral("66"), attenteMaxMs);
+    }
+
     // An answer later than the response delay counts as missing for the polling, which moves
     // on, and is applied all the same when it comes.
     void reponseTardiveAppliquee()

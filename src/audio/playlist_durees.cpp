@@ -31,9 +31,7 @@ QVector<Morceau> listerMorceaux(const QString &dossierAudio, const QString &fich
 {
     Valeurs valeurs;
     lireValeursIni(fichierDurees, valeurs);
-    QHash<QString, QVariant> stockees;
-    for (const auto &v : valeurs)
-        stockees.insert(v.first, v.second);
+    const QHash<QString, QVariant> stockees = tableIni(valeurs);
 
     QVector<Morceau> morceaux;
     const QFileInfoList entrees = QDir(dossierAudio).entryInfoList(

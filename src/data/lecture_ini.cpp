@@ -121,3 +121,11 @@ bool lireValeursIni(const QString &chemin, ValeursIni &valeurs, QStringList *eca
         valeurs.append({cle, s.value(cle)});
     return true;
 }
+
+QHash<QString, QVariant> tableIni(const ValeursIni &valeurs)
+{
+    QHash<QString, QVariant> table;
+    for (const auto &v : valeurs)
+        table.insert(v.first, v.second);
+    return table;
+}

@@ -6,6 +6,7 @@
 #include "ini_entier.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QStringList>
 
 // The bytes less every line (continuations included) whose value, once QSettings' escapes
@@ -17,3 +18,6 @@ QByteArray iniSansObjetsSerialises(const QByteArray &octets, QStringList *ecarte
 // the same size can fool that cache). A missing file has no keys; false when an existing file
 // could not be read.
 bool lireValeursIni(const QString &chemin, ValeursIni &valeurs, QStringList *ecartees = nullptr);
+
+// The same keys and values as a table, for readers that look keys up.
+QHash<QString, QVariant> tableIni(const ValeursIni &valeurs);

@@ -53,9 +53,7 @@ int main(int argc, char **argv)
     // Defaults from the program's own settings: its address, and its port + 2.
     ValeursIni lues;
     lireValeursIni(fichierParametres(dossierCoupeUtilisateur()), lues);
-    QHash<QString, QVariant> reglages;
-    for (const auto &v : lues)
-        reglages.insert(v.first, v.second);
+    const QHash<QString, QVariant> reglages = tableIni(lues);
     QString ipProgramme = reglages.value(QStringLiteral("Connexion/ReseauUdpIp")).toString();
     if (ipProgramme.isEmpty())
         ipProgramme = QStringLiteral("127.0.0.1");

@@ -65,9 +65,7 @@ Parametres lireParametres(const QString &chemin)
     lireValeursIni(chemin, valeurs, &ecartees);
     if (!ecartees.isEmpty())
         qWarning().noquote() << "Paramètres : valeurs illisibles ignorées :" << ecartees.join(QStringLiteral(", "));
-    Lues s;
-    for (const auto &v : valeurs)
-        s.insert(v.first, v.second);
+    const Lues s = tableIni(valeurs);
     Parametres p;
     p.geometrie = s.value(QStringLiteral("Fenetre/Geometry")).toByteArray();
     for (int i = 0; i < 4; ++i) {

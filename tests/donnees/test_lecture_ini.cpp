@@ -11,14 +11,6 @@ namespace {
 // A harmless serialised object: the integer 5.
 const QByteArray entierCinq = "\\0\\0\\0\\x2\\0\\0\\0\\x5)";
 
-QHash<QString, QVariant> enTable(const ValeursIni &valeurs)
-{
-    QHash<QString, QVariant> t;
-    for (const auto &v : valeurs)
-        t.insert(v.first, v.second);
-    return t;
-}
-
 bool contientUnEntier(const QVariant &v)
 {
     if (v.type() == QVariant::Int)
@@ -78,7 +70,7 @@ private slots:
         ValeursIni valeurs;
         QVERIFY(lireValeursIni(chemin, valeurs, &ecartees));
         QCOMPARE(ecartees, QStringList{QStringLiteral("cle")});
-        const auto t = enTable(valeurs);
+        const auto t = tableIni(valeurs);
         QVERIFY(!t.contains(QStringLiteral("G/cle")));
         QCOMPARE(t.value(QStringLiteral("G/avant")).toString(), QStringLiteral("1"));
         QCOMPARE(t.value(QStringLiteral("G/apres")).toString(), QStringLiteral("2"));
@@ -105,8 +97,8 @@ private slots:
         QVERIFY(lireValeursIni(chemin, valeurs, &ecartees));
         QVERIFY(ecartees.isEmpty());
         const QSettings brut(chemin, QSettings::IniFormat);
-        QCOMPARE(enTable(valeurs).value(QStringLiteral("G/cle")), brut.value(QStringLiteral("G/cle")));
-        QCOMPARE(enTable(valeurs).value(QStringLiteral("G/suite")).toString(), QStringLiteral("4"));
+        QCOMPARE(tableIni(valeurs).value(QStringLiteral("G/cle")), brut.value(QStringLiteral("G/cle")));
+        QCOMPARE(tableIni(valeurs).value(QStringLiteral("G/suite")).toString(), QStringLiteral("4"));
     }
 
     // A list whose serialised count is absurd once made Qt's decoder ask for the whole address

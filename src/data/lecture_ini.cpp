@@ -93,7 +93,7 @@ QByteArray iniSansObjetsSerialises(const QByteArray &octets, QStringList *ecarte
         const QByteArray ligne = octets.mid(debut, fin - debut);
         debut = fin;
         const int egal = ligne.indexOf('=');
-        if (egal > 0 && tientUnObjetSerialise(valeurDecodee(ligne.mid(egal + 1)))) {
+        if (egal >= 0 && tientUnObjetSerialise(valeurDecodee(ligne.mid(egal + 1)))) {
             if (ecartees)
                 ecartees->append(QString::fromUtf8(ligne.left(egal).trimmed()));
             continue;
